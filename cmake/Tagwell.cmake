@@ -1,0 +1,67 @@
+# Build conventions shared by every library, program and test of the project.
+
+add_compile_options(-Wall -Wextra)
+if(TAGWELL_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(TAGWELL_SANITIZE STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+elseif(TAGWELL_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NOT TAGWELL_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "TAGWELL_SANITIZE must be empty, 'address' or 'thread'")
+endif()
+
+# The build tree mirrors the install tree: programs in bin/, resources in
+# share/tagwell/, so a program finds its resources at ../share/tagwell either way.
+set(TAGWELL_STAGE_DIR "${CMAKE_BINARY_DIR}")
+set(TAGWELL_RESOURCE_SUBDIR "${CMAKE_INSTALL_DATADIR}/tagwell")
+
+# tagwell_add_library(NAME SOURCES ... [PUBLIC_INCLUDE dir] [LINK libs...])
+function(tagwell_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_INCLUDE;LINK" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${ARG_PUBLIC_INCLUDE})
+  target_link_libraries(${name} PUBLIC ${ARG_LINK})
+endfunction()
+
+# tagwell_add_program(NAME OUTPUT_NAME out SOURCES ... LINK libs...)
+function(tagwell_add_program name)
+  cmake_parse_arguments(ARG "" "OUTPUT_NAME" "SOURCES;LINK" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  set_target_properties(${name} PROPERTIES
+    OUTPUT_NAME ${ARG_OUTPUT_NAME}
+    RUNTIME_OUTPUT_DIRECTORY "${TAGWELL_STAGE_DIR}/${CMAKE_INSTALL_BINDIR}")
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# tagwell_add_resource(FILE) puts a file into share/tagwell of the build tree,
+# with @PROJECT_VERSION@ and the like filled in, and installs it from there.
+function(tagwell_add_resource file)
+  get_filename_component(fname "${file}" NAME)
+  set(staged "${TAGWELL_STAGE_DIR}/${TAGWELL_RESOURCE_SUBDIR}/${fname}")
+  configure_file("${file}" "${staged}" @ONLY)
+  install(FILES "${staged}" DESTINATION ${TAGWELL_RESOURCE_SUBDIR})
+endfunction()
+
+# tagwell_add_gtest(NAME SOURCES ... LINK libs... [LABELS ...])
+# One CTest entry per test case.
+function(tagwell_add_gtest name)
+  if(NOT TAGWELL_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${name} PRIVATE
+    TAGWELL_SHARED_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures"
+    TAGWELL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+find_package(Threads REQUIRED)

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Tagwell and runs the whole test suite:
+# the normal build, then the common library under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and its threaded code under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/ensure-deps.sh
+
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
+
+cmake -S . -B build -G Ninja -DTAGWELL_WERROR=$werror
+cmake --build build -j2
+ctest --test-dir build -j2 --output-on-failure
+
+cmake -S . -B build-asan -G Ninja -DTAGWELL_WERROR=$werror -DTAGWELL_SANITIZE=address -DTAGWELL_BUILD_APPS=OFF
+cmake --build build-asan -j2 --target XpCommonLibTests
+ctest --test-dir build-asan -L common -j2 --output-on-failure
+
+# Unlocking a mutex held by another thread is exercised on purpose to check
+# the status code; ThreadSanitizer rightly reports that misuse.
+cmake -S . -B build-tsan -G Ninja -DTAGWELL_WERROR=$werror -DTAGWELL_SANITIZE=thread -DTAGWELL_BUILD_APPS=OFF
+cmake --build build-tsan -j2 --target XpCommonLibTests
+ctest --test-dir build-tsan -L common -E 'UnlockByNonHolderIsRefused' -j2 --output-on-failure
