@@ -57,6 +57,7 @@ function(tagwell_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support")
   target_compile_definitions(${name} PRIVATE
     TAGWELL_SHARED_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures"
     TAGWELL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")

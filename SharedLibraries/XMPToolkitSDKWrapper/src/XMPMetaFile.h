@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "XMPMetaWrapper.h"
+#include "XpSharedPtr.h"
+#include "XpStringT.h"
+
+// Reads the XMP of a file into its wrapper, and writes the wrapper's
+// metadata as a preset file.
+class XMPMetaFile {
+public:
+    XMPMetaFile();
+    XMPMetaFile(const XMPMetaFile&) = delete;
+    XMPMetaFile& operator=(const XMPMetaFile&) = delete;
+    virtual ~XMPMetaFile();
+
+    // True when XMP was found and read; on false the wrapper keeps what it held.
+    bool Load(const XpString& path);
+    // Writes the preset as <folder>/<base name>.xmp. The previous file is
+    // replaced only once the new one is completely written.
+    bool Save(const XpString& path);
+    // Starts over with an empty wrapper.
+    void Clear();
+
+    bool GetValue(int type, XpString& value) const { return m_xmpMetaWrapper->GetValue(type, value); }
+    void SetValue(int type, const XpString& value) { m_xmpMetaWrapper->SetValue(type, value); }
+    bool GetIntValue(int type, int& value) const { return m_xmpMetaWrapper->GetIntValue(type, value); }
+    void SetIntValue(int type, int value) { m_xmpMetaWrapper->SetIntValue(type, value); }
+
+    // The preset document as Save writes it; false when the toolkit refuses.
+    bool Serialize(std::string& document) const;
+
+private:
+    bool ParseInto(const char* data, size_t length);
+    bool LoadRawFile(const XpString& path);
+    bool LoadSidecar(const XpString& path);
+    bool LoadThroughHandlers(const XpString& path);
+
+    XpSharedPtr<XMPMetaWrapper> m_xmpMetaWrapper;
+};

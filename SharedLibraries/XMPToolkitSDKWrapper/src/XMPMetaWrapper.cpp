@@ -1,0 +1,430 @@
+#include "XMPMetaWrapper.h"
+
+#include <exempi/xmpconsts.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "XMPNamespaces.h"
+
+namespace {
+
+// Owns an exempi string for one scope.
+struct ScopedXmpString {
+    ScopedXmpString() : ptr(xmp_string_new()) {}
+    ~ScopedXmpString() { xmp_string_free(ptr); }
+    ScopedXmpString(const ScopedXmpString&) = delete;
+    ScopedXmpString& operator=(const ScopedXmpString&) = delete;
+    const char* c_str() const { return xmp_string_cstr(ptr); }
+    XmpStringPtr ptr;
+};
+
+constexpr uint32_t kBag = XMP_PROP_VALUE_IS_ARRAY;
+constexpr uint32_t kSeq = XMP_PROP_ARRAY_IS_ORDERED;
+
+bool IsSupplementalCategory(int type)
+{
+    return type >= 43 && type <= 45;
+}
+
+struct StructPath {
+    std::string structName;
+    std::string fieldNS;
+    std::string fieldName;
+};
+
+// "Struct/prefix:Field" split at the first '/' and the first ':' after it.
+StructPath SplitStructPath(const char* propPath)
+{
+    const std::string path(propPath);
+    const size_t slash = path.find('/');
+    const size_t colon = path.find(':', slash == std::string::npos ? 0 : slash);
+    StructPath result;
+    if (slash == std::string::npos || colon == std::string::npos) {
+        result.structName = path;
+        return result;
+    }
+    result.structName = path.substr(0, slash);
+    const std::string prefix = path.substr(slash + 1, colon - slash - 1);
+    result.fieldName = path.substr(colon + 1);
+    if (prefix == "stEvt")
+        result.fieldNS = kXMPNamespaceStEvt;
+    else if (prefix == "Iptc4xmpExt")
+        result.fieldNS = kXMPNamespaceIptcExt;
+    else if (prefix == "plus")
+        result.fieldNS = kXMPNamespacePlus;
+    else
+        result.fieldNS = prefix;
+    return result;
+}
+
+std::string ArrayItemPath(const std::string& arrayName, int index)
+{
+    return arrayName + "[" + std::to_string(index) + "]";
+}
+
+// The path of a struct field, written with the prefix registered for its namespace.
+std::string StructFieldPath(const std::string& structPath, const std::string& fieldNS, const std::string& fieldName)
+{
+    ScopedXmpString prefix;
+    std::string registered;
+    if (xmp_namespace_prefix(fieldNS.c_str(), prefix.ptr))
+        registered = prefix.c_str();
+    else
+        registered = fieldNS;
+    if (!registered.empty() && registered.back() == ':')
+        registered.pop_back();
+    return structPath + "/" + registered + ":" + fieldName;
+}
+
+XmpDateTime CurrentDateTime()
+{
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local;
+    localtime_r(&now.tv_sec, &local);
+    XmpDateTime date{};
+    date.year = local.tm_year + 1900;
+    date.month = local.tm_mon + 1;
+    date.day = local.tm_mday;
+    date.hour = local.tm_hour;
+    date.minute = local.tm_min;
+    date.second = local.tm_sec;
+    const long offset = local.tm_gmtoff;
+    date.tzSign = offset > 0 ? XMP_TZ_EAST : (offset < 0 ? XMP_TZ_WEST : XMP_TZ_UTC);
+    date.tzHour = static_cast<int32_t>(std::labs(offset) / 3600);
+    date.tzMinute = static_cast<int32_t>(std::labs(offset) % 3600 / 60);
+    date.nanoSecond = static_cast<int32_t>(now.tv_nsec);
+    return date;
+}
+
+// Line feeds and U+2028 separate items like commas; carriage returns vanish.
+std::string NormalizeMultiValue(const char* text)
+{
+    std::string out;
+    for (const char* p = text; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == 0x0A) {
+            out += ',';
+        } else if (c == 0x0D) {
+            continue;
+        } else if (c == 0xE2 && static_cast<unsigned char>(p[1]) == 0x80 && static_cast<unsigned char>(p[2]) == 0xA8) {
+            out += ',';
+            p += 2;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+void TrimSpaces(std::string& item)
+{
+    if (!item.empty() && item.back() == '\0')
+        item.pop_back();
+    while (!item.empty()) {
+        if (item.front() == ' ')
+            item.erase(0, 1);
+        else if (item.back() == ' ')
+            item.pop_back();
+        else
+            break;
+    }
+}
+
+} // namespace
+
+XMPMetaWrapper::XMPMetaWrapper()
+{
+    xmp_init();
+    xmp_register_namespace(kXMPNamespacePhotoMechanic, "photomechanic", nullptr);
+    xmp_register_namespace(kXMPNamespaceVexaIptc, "vexaiptc", nullptr);
+    m_SXMPMeta = xmp_new_empty();
+
+    const auto text = [](const char* ns, const char* path) {
+        return XMPPropertyDef{ns, path, false, false, kXMPValueText, kBag, 1};
+    };
+    const auto langAlt = [](const char* ns, const char* path) {
+        return XMPPropertyDef{ns, path, false, false, kXMPValueLangAlt, kBag, 1};
+    };
+    const auto array = [](const char* ns, const char* path, uint32_t form, int index = 1) {
+        return XMPPropertyDef{ns, path, true, false, kXMPValueText, form, index};
+    };
+    const auto field = [](const char* ns, const char* path, uint32_t form) {
+        return XMPPropertyDef{ns, path, true, true, kXMPValueText, form, 1};
+    };
+    m_propertyTable = {
+        {0, {kXMPNamespaceXmpMM, "History[1]/stEvt:softwareAgent", false, true, kXMPValueText, kBag, 1}},
+        {1, {NS_XAP, "Rating", false, false, kXMPValueInteger, kBag, 1}},
+        {2, {NS_XAP, "CreateDate", false, false, kXMPValueDate, kBag, 1}},
+        {3, text(NS_EXIF, "GPSVersionID")},
+        {4, text(NS_EXIF, "GPSMapDatum")},
+        {5, text(NS_EXIF, "GPSLatitude")},
+        {6, text(NS_EXIF, "GPSLongitude")},
+        {7, text(kXMPNamespaceVexaIptc, "BaseName")},
+        {9, langAlt(NS_DC, "description")},
+        {10, text(NS_PHOTOSHOP, "CaptionWriter")},
+        {11, text(NS_PHOTOSHOP, "Headline")},
+        {12, array(NS_DC, "subject", kBag)},
+        {13, array(kXMPNamespaceIptcExt, "PersonInImage", kBag)},
+        {14, array(kXMPNamespaceIptcExt, "OrganisationInImageName", kBag)},
+        {15, array(kXMPNamespaceIptcExt, "OrganisationInImageCode", kBag)},
+        {16, array(NS_IPTC4XMP, "Scene", kBag)},
+        {17, array(NS_DC, "creator", kSeq)},
+        {18, text(NS_PHOTOSHOP, "AuthorsPosition")},
+        {19, langAlt(NS_DC, "rights")},
+        {20, text(NS_PHOTOSHOP, "Credit")},
+        {21, text(NS_PHOTOSHOP, "Source")},
+        {22, text(NS_XAP_RIGHTS, "WebStatement")},
+        {23, langAlt(NS_XAP_RIGHTS, "UsageTerms")},
+        {24, langAlt(kXMPNamespaceIptcExt, "Event")},
+        {25, text(NS_PHOTOSHOP, "City")},
+        {26, text(NS_IPTC4XMP, "Location")},
+        {27, text(NS_PHOTOSHOP, "State")},
+        {28, text(NS_PHOTOSHOP, "Country")},
+        {29, text(NS_IPTC4XMP, "CountryCode")},
+        {30, array(NS_IPTC4XMP, "SubjectCode", kBag)},
+        {31, text(NS_IPTC4XMP, "IntellectualGenre")},
+        {32, field(kXMPNamespaceIptcExt, "LocationCreated/Iptc4xmpExt:Sublocation", kBag)},
+        {33, field(kXMPNamespaceIptcExt, "LocationCreated/Iptc4xmpExt:City", kBag)},
+        {34, field(kXMPNamespaceIptcExt, "LocationCreated/Iptc4xmpExt:ProvinceState", kBag)},
+        {35, field(kXMPNamespaceIptcExt, "LocationCreated/Iptc4xmpExt:CountryName", kBag)},
+        {36, field(kXMPNamespaceIptcExt, "LocationCreated/Iptc4xmpExt:CountryCode", kBag)},
+        {37, field(kXMPNamespaceIptcExt, "LocationCreated/Iptc4xmpExt:WorldRegion", kBag)},
+        {38, langAlt(NS_DC, "title")},
+        {39, text(NS_PHOTOSHOP, "TransmissionReference")},
+        {40, text(NS_PHOTOSHOP, "Instructions")},
+        {41, text(kXMPNamespacePhotoMechanic, "EditStatus")},
+        {42, text(NS_PHOTOSHOP, "Category")},
+        {43, array(NS_PHOTOSHOP, "SupplementalCategories", kBag, 1)},
+        {44, array(NS_PHOTOSHOP, "SupplementalCategories", kBag, 2)},
+        {45, array(NS_PHOTOSHOP, "SupplementalCategories", kBag, 3)},
+        {46, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiAdrExtadr")},
+        {47, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiAdrCity")},
+        {48, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiAdrRegion")},
+        {49, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiAdrPcode")},
+        {50, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiAdrCtry")},
+        {51, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiEmailWork")},
+        {52, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiTelWork")},
+        {53, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiUrlWork")},
+        {54, field(kXMPNamespacePlus, "CopyrightOwner/plus:CopyrightOwnerName", kSeq)},
+        {55, field(kXMPNamespacePlus, "ImageCreator/plus:ImageCreatorName", kSeq)},
+        {56, text(kXMPNamespaceIptcExt, "AddlModelInfo")},
+        {57, array(kXMPNamespaceIptcExt, "ModelAge", kBag)},
+    };
+}
+
+XMPMetaWrapper::~XMPMetaWrapper()
+{
+    xmp_free(m_SXMPMeta);
+    m_propertyTable.clear();
+    xmp_terminate();
+}
+
+void XMPMetaWrapper::ReplaceMeta(XmpPtr meta)
+{
+    xmp_free(m_SXMPMeta);
+    m_SXMPMeta = meta;
+}
+
+const XMPPropertyDef* XMPMetaWrapper::Find(int type) const
+{
+    const auto it = m_propertyTable.find(type);
+    return it == m_propertyTable.end() ? nullptr : &it->second;
+}
+
+int XMPMetaWrapper::CountArrayItems(const char* ns, const char* path) const
+{
+    int count = 0;
+    while (xmp_has_property(m_SXMPMeta, ns, ArrayItemPath(path, count + 1).c_str()))
+        ++count;
+    return count;
+}
+
+bool XMPMetaWrapper::GetValue(int type, XpString& value) const
+{
+    if (type > kMaxPropertyType)
+        return false;
+    if (type == 2) {
+        // The date as the file writes it, once it has been read as a date.
+        XmpDateTime date;
+        ScopedXmpString text;
+        if (xmp_get_property_date(m_SXMPMeta, NS_XAP, "CreateDate", &date, nullptr) &&
+            xmp_get_property(m_SXMPMeta, NS_XAP, "CreateDate", text.ptr, nullptr))
+            value = text.c_str();
+        else
+            value = "";
+        return true;
+    }
+    value = "";
+    const XMPPropertyDef* def = Find(type);
+    if (!def)
+        return false;
+
+    if (def->isStructField)
+        return GetStructField(*def, value);
+
+    ScopedXmpString text;
+    if (def->isArray) {
+        if (IsSupplementalCategory(type)) {
+            if (!xmp_get_array_item(m_SXMPMeta, def->schemaNS, def->propPath, def->itemIndex, text.ptr, nullptr))
+                return false;
+            value = text.c_str();
+            return true;
+        }
+        const int count = CountArrayItems(def->schemaNS, def->propPath);
+        if (count == 0)
+            return false;
+        std::string joined;
+        bool ok = false;
+        for (int i = 1; i <= count; ++i) {
+            ok = xmp_get_array_item(m_SXMPMeta, def->schemaNS, def->propPath, i, text.ptr, nullptr);
+            if (i > 1)
+                joined += ", ";
+            if (ok)
+                joined += text.c_str();
+        }
+        value = joined.c_str();
+        return ok;
+    }
+
+    switch (def->valueKind) {
+    case kXMPValueLangAlt: {
+        if (!xmp_has_property(m_SXMPMeta, def->schemaNS, ArrayItemPath(def->propPath, 1).c_str()))
+            return false;
+        ScopedXmpString actualLang;
+        if (!xmp_get_localized_text(m_SXMPMeta, def->schemaNS, def->propPath, "en", "en-US", actualLang.ptr,
+                                    text.ptr, nullptr))
+            return false;
+        value = text.c_str();
+        return true;
+    }
+    case kXMPValueText:
+        if (!xmp_get_property(m_SXMPMeta, def->schemaNS, def->propPath, text.ptr, nullptr))
+            return false;
+        value = text.c_str();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool XMPMetaWrapper::GetStructField(const XMPPropertyDef& def, XpString& value) const
+{
+    const StructPath split = SplitStructPath(def.propPath);
+    std::string structPath = split.structName;
+    if (def.isArray) {
+        const std::string item = ArrayItemPath(split.structName, def.itemIndex);
+        if (xmp_has_property(m_SXMPMeta, def.schemaNS, item.c_str()))
+            structPath = item;
+    }
+    const std::string fieldPath = StructFieldPath(structPath, split.fieldNS, split.fieldName);
+    if (!xmp_has_property(m_SXMPMeta, def.schemaNS, fieldPath.c_str()))
+        return false;
+    ScopedXmpString text;
+    if (!xmp_get_property(m_SXMPMeta, def.schemaNS, fieldPath.c_str(), text.ptr, nullptr))
+        return false;
+    value = text.c_str();
+    return true;
+}
+
+void XMPMetaWrapper::SetValue(int type, const XpString& value)
+{
+    if (type > kMaxPropertyType)
+        return;
+    const XMPPropertyDef* def = type == 2 ? nullptr : Find(type);
+    if (type == 2 || (def && !def->isStructField && !def->isArray && def->valueKind == kXMPValueDate)) {
+        XmpDateTime now = CurrentDateTime();
+        xmp_set_property_date(m_SXMPMeta, NS_XAP, "CreateDate", &now, 0);
+        return;
+    }
+    if (!def)
+        return;
+
+    if (def->isStructField) {
+        SetStructField(*def, value);
+    } else if (def->isArray) {
+        if (IsSupplementalCategory(type)) {
+            // Used as given, empty included, so that every item keeps its position.
+            if (xmp_has_property(m_SXMPMeta, def->schemaNS, ArrayItemPath(def->propPath, def->itemIndex).c_str()))
+                xmp_set_array_item(m_SXMPMeta, def->schemaNS, def->propPath, def->itemIndex, value.GetBuffer(), 0);
+            else
+                xmp_append_array_item(m_SXMPMeta, def->schemaNS, def->propPath, def->arrayOptions,
+                                      value.GetBuffer(), 0);
+        } else {
+            AppendDistinctItems(*def, value);
+        }
+    } else if (def->valueKind == kXMPValueLangAlt) {
+        xmp_set_localized_text(m_SXMPMeta, def->schemaNS, def->propPath, "en", "en-US", value.GetBuffer(), 0);
+    } else if (def->valueKind == kXMPValueText) {
+        xmp_set_property(m_SXMPMeta, def->schemaNS, def->propPath, value.GetBuffer(), 0);
+    }
+}
+
+void XMPMetaWrapper::SetStructField(const XMPPropertyDef& def, const XpString& value)
+{
+    const StructPath split = SplitStructPath(def.propPath);
+    std::string structPath = split.structName;
+    if (def.isArray) {
+        structPath = ArrayItemPath(split.structName, def.itemIndex);
+        if (!xmp_has_property(m_SXMPMeta, def.schemaNS, structPath.c_str()))
+            xmp_append_array_item(m_SXMPMeta, def.schemaNS, split.structName.c_str(), def.arrayOptions, nullptr,
+                                  XMP_PROP_VALUE_IS_STRUCT);
+    }
+    // A failure (an index into a missing array, say) is ignored: nothing is written.
+    const std::string fieldPath = StructFieldPath(structPath, split.fieldNS, split.fieldName);
+    xmp_set_property(m_SXMPMeta, def.schemaNS, fieldPath.c_str(), value.GetBuffer(), 0);
+}
+
+void XMPMetaWrapper::AppendDistinctItems(const XMPPropertyDef& def, const XpString& text)
+{
+    std::string rest = NormalizeMultiValue(text.GetBuffer());
+    ScopedXmpString existing;
+    while (!rest.empty()) {
+        std::string item;
+        if (rest.size() == 1) {
+            if (rest[0] == ',' || rest[0] == ' ')
+                break;
+            item.swap(rest);
+        } else if (const size_t comma = rest.find(','); comma != std::string::npos) {
+            item = rest.substr(0, comma);
+            rest.erase(0, comma + 1);
+        } else {
+            item.swap(rest);
+        }
+        TrimSpaces(item);
+        if (item.empty())
+            continue;
+        const int count = CountArrayItems(def.schemaNS, def.propPath);
+        bool present = false;
+        for (int i = 1; i <= count && !present; ++i)
+            present = xmp_get_array_item(m_SXMPMeta, def.schemaNS, def.propPath, i, existing.ptr, nullptr) &&
+                      item == existing.c_str();
+        if (!present)
+            xmp_append_array_item(m_SXMPMeta, def.schemaNS, def.propPath, def.arrayOptions, item.c_str(), 0);
+    }
+}
+
+bool XMPMetaWrapper::GetIntValue(int type, int& value) const
+{
+    if (type > kMaxPropertyType)
+        return false;
+    const XMPPropertyDef* def = Find(type);
+    if (!def || !xmp_has_property(m_SXMPMeta, def->schemaNS, def->propPath))
+        return false;
+    int32_t read = 0;
+    if (!xmp_get_property_int32(m_SXMPMeta, def->schemaNS, def->propPath, &read, nullptr))
+        return false;
+    value = read;
+    return true;
+}
+
+void XMPMetaWrapper::SetIntValue(int type, int value)
+{
+    if (type > kMaxPropertyType)
+        return;
+    if (const XMPPropertyDef* def = Find(type))
+        xmp_set_property_int32(m_SXMPMeta, def->schemaNS, def->propPath, value, 0);
+}

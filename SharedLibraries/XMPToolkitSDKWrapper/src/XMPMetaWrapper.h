@@ -1,0 +1,42 @@
+#pragma once
+
+#include <exempi/xmp.h>
+
+#include <map>
+
+#include "XMPPropertyDef.h"
+#include "XpStringT.h"
+
+// The XMP metadata of one preset, read and written as pairs of a
+// property-type code (0 to 57) and a text or integer. The wrapper owns the
+// table that maps each code to one XMP property and the rule for turning a
+// field's text into that property and back.
+class XMPMetaWrapper {
+public:
+    static constexpr int kMaxPropertyType = 57;
+
+    XMPMetaWrapper();
+    XMPMetaWrapper(const XMPMetaWrapper&) = delete;
+    XMPMetaWrapper& operator=(const XMPMetaWrapper&) = delete;
+    virtual ~XMPMetaWrapper();
+
+    bool GetValue(int type, XpString& value) const;
+    void SetValue(int type, const XpString& value);
+    bool GetIntValue(int type, int& value) const;
+    void SetIntValue(int type, int value);
+
+    // The metadata object; XMPMetaFile parses into it and serializes it.
+    XmpPtr GetMeta() const { return m_SXMPMeta; }
+    // Takes ownership of a parsed object in place of the current one.
+    void ReplaceMeta(XmpPtr meta);
+
+private:
+    const XMPPropertyDef* Find(int type) const;
+    bool GetStructField(const XMPPropertyDef& def, XpString& value) const;
+    void SetStructField(const XMPPropertyDef& def, const XpString& value);
+    void AppendDistinctItems(const XMPPropertyDef& def, const XpString& text);
+    int CountArrayItems(const char* ns, const char* path) const;
+
+    XmpPtr m_SXMPMeta;
+    std::map<int, XMPPropertyDef> m_propertyTable;
+};

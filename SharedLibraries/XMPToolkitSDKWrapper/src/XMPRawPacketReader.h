@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "XpStringT.h"
+
+// Finds the XMP packet of a TIFF-structured camera raw file: entry 700 of
+// its first image file directory. Nothing in the file is trusted: an entry,
+// count or offset beyond the end of the file is a failure, and nothing
+// larger than the file is read or allocated.
+class XMPRawPacketReader {
+public:
+    static bool ReadPacket(const XpString& path, std::string& packet);
+};

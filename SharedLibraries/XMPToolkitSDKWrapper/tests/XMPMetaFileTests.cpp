@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "ExternalTool.h"
+#include "MetadataFiles.h"
+#include "TempDir.h"
+#include "XMPMetaFile.h"
+
+namespace {
+
+std::set<std::string> Listing(const TempDir& dir)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string Value(const XMPMetaFile& file, int type)
+{
+    XpString value;
+    return file.GetValue(type, value) ? std::string(value) : "<absent>";
+}
+
+const std::string kHeadline = XmpDocument("<photoshop:Headline>Loaded</photoshop:Headline>");
+
+} // namespace
+
+TEST(XMPMetaFileSave, NameGetsThePresetExtension)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path("a.b"));
+    struct Case {
+        std::string chosen;
+        std::string written;
+    } cases[] = {
+        {"IPTC_001.XMP", "IPTC_001.xmp"},
+        {"preset", "preset.xmp"},
+        {"a.b/preset", "a.b/preset.xmp"},
+        {"photo.jpg", "photo.xmp"},
+        {"name.with.dots.Xmp", "name.with.dots.xmp"},
+    };
+    dir.Write("IPTC_001.xmp", "old content");
+    for (const Case& c : cases) {
+        XMPMetaFile file;
+        file.SetValue(11, c.chosen.c_str());
+        ASSERT_TRUE(file.Save(dir.Path(c.chosen).c_str())) << c.chosen;
+        XMPMetaFile reread;
+        ASSERT_TRUE(reread.Load(dir.Path(c.written).c_str())) << c.written;
+        EXPECT_EQ(Value(reread, 11), c.chosen);
+    }
+    EXPECT_EQ(Listing(dir), (std::set<std::string>{"IPTC_001.xmp", "preset.xmp", "a.b", "photo.xmp",
+                                                   "name.with.dots.xmp"}));
+}
+
+TEST(XMPMetaFileSave, ByteFormOfAPreset)
+{
+    TempDir dir;
+    XMPMetaFile file;
+    file.SetValue(7, "My preset");
+    file.SetValue(12, "a, b");
+    ASSERT_TRUE(file.Save(dir.Path("p.xmp").c_str()));
+    const std::string bytes = TempDir::Read(dir.Path("p.xmp"));
+    EXPECT_EQ(bytes.rfind("<x:xmpmeta", 0), 0u) << bytes.substr(0, 20);
+    EXPECT_TRUE(bytes.ends_with("</x:xmpmeta>\n"));
+    EXPECT_EQ(bytes.find("xpacket"), std::string::npos);
+    EXPECT_EQ(bytes.find("\r"), std::string::npos);
+    EXPECT_NE(bytes.find("vexaiptc:BaseName=\"My preset\""), std::string::npos) << bytes;
+
+    file.Clear();
+    ASSERT_TRUE(file.Save(dir.Path("empty.xmp").c_str()));
+    const std::string empty = TempDir::Read(dir.Path("empty.xmp"));
+    EXPECT_NE(empty.find("rdf:about=\"\""), std::string::npos) << empty;
+    EXPECT_EQ(empty.find("BaseName"), std::string::npos);
+    XMPMetaFile reread;
+    EXPECT_TRUE(reread.Load(dir.Path("empty.xmp").c_str()));
+}
+
+TEST(XMPMetaFileSave, FailureLeavesThePreviousFileAlone)
+{
+    TempDir dir;
+    const std::string target = dir.Write("keep.xmp", "previous preset");
+    std::filesystem::create_directory(dir.Path("folder.xmp"));
+
+    XMPMetaFile file;
+    file.SetValue(40, std::string(5000, 'i').c_str());
+    EXPECT_FALSE(file.Save(dir.Path("missing/p.xmp").c_str()));
+    EXPECT_FALSE(file.Save(dir.Path("folder.XMP").c_str()));  // a folder stands in the way
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path("folder.xmp")));
+
+    // A write that fails half-way: the file size limit stops it in a child.
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(file.Save(target.c_str()) ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "Save reported success";
+    EXPECT_EQ(TempDir::Read(target), "previous preset");
+    EXPECT_EQ(Listing(dir), (std::set<std::string>{"keep.xmp", "folder.xmp"}));
+}
+
+TEST(XMPMetaFileLoad, SidecarsNeedTheMarkerInTheirFirst100Bytes)
+{
+    TempDir dir;
+    const std::string wrapped = "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n" + kHeadline +
+                                "<?xpacket end=\"w\"?>";
+    struct Case {
+        std::string name;
+        std::string content;
+        bool loads;
+    } cases[] = {
+        {"plain.xmp", kHeadline, true},
+        {"wrapped.xmp", wrapped, true},
+        {"upper.XMP", kHeadline, true},
+        {"mixed.XmP", kHeadline, true},
+        {"late.xmp", std::string(100, ' ') + kHeadline, false},
+        {"late99.xmp", std::string(90, ' ') + kHeadline, true},  // "<x:xmpmeta" ends at byte 100
+        {"nul.xmp", std::string("ab\0", 3) + kHeadline, false},
+        {"utf16.xmp", [] {
+             std::string wide("\xFF\xFE", 2);
+             for (char c : kHeadline)
+                 wide += std::string(1, c) + '\0';
+             return wide;
+         }(),
+         false},
+        {"broken.xmp", "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF", false},
+        {"empty.xmp", "", false},
+    };
+    for (const Case& c : cases) {
+        XMPMetaFile file;
+        EXPECT_EQ(file.Load(dir.Write(c.name, c.content).c_str()), c.loads) << c.name;
+        if (c.loads) {
+            EXPECT_EQ(Value(file, 11), "Loaded") << c.name;
+        }
+    }
+    XMPMetaFile file;
+    EXPECT_FALSE(file.Load(dir.Path("missing.xmp").c_str()));
+    EXPECT_FALSE(file.Load(dir.Path().c_str()));
+}
+
+TEST(XMPMetaFileLoad, AFailedLoadKeepsWhatWasThere)
+{
+    TempDir dir;
+    XMPMetaFile file;
+    ASSERT_TRUE(file.Load(dir.Write("good.xmp", kHeadline).c_str()));
+    EXPECT_FALSE(file.Load(dir.Write("bad.xmp", "<x:xmpmeta garbage").c_str()));
+    EXPECT_FALSE(file.Load(dir.Write("bad.dng", "II*\0").c_str()));
+    EXPECT_FALSE(file.Load(dir.Path("missing.jpg").c_str()));
+    EXPECT_EQ(Value(file, 11), "Loaded");
+}
+
+TEST(XMPMetaFileLoad, RawFilesThroughTheirFirstDirectory)
+{
+    TempDir dir;
+    const auto variant = [](auto change) {
+        TiffBuilder builder = TiffBuilder::WithPacket(kHeadline);
+        change(builder);
+        return builder.Build();
+    };
+    const std::string good = variant([](TiffBuilder&) {});
+    struct Case {
+        std::string name;
+        std::string content;
+        bool loads;
+    } cases[] = {
+        {"good.dng", good, true},
+        {"upper.NEF", good, true},
+        {"big-endian.pef", variant([](TiffBuilder& b) { b.bigEndian = true; }), true},
+        {"no-header.srw", variant([](TiffBuilder& b) { b.header = std::string(8, 'z'); }), true},
+        {"no-tag.nrw", variant([](TiffBuilder& b) { b.entries.pop_back(); }), false},
+        {"no-entries.dng", variant([](TiffBuilder& b) { b.entries.clear(); }), false},
+        {"not-xmp.dng", TiffBuilder::WithPacket("just some bytes").Build(), false},
+        {"past-end.dng", variant([](TiffBuilder& b) { b.entries.back().count = 0x7FFFFFFF; }), false},
+        {"offset-past-end.dng", good.substr(0, good.size() - 10), false},
+        {"directory-past-end.dng", variant([](TiffBuilder& b) { b.header = std::string("II*\0\xFF\xFF\xFF\x7F", 8); }),
+         false},
+        {"short.dng", "II*\0", false},
+        {"empty.dng", "", false},
+    };
+    for (const Case& c : cases) {
+        XMPMetaFile file;
+        EXPECT_EQ(file.Load(dir.Write(c.name, c.content).c_str()), c.loads) << c.name;
+        if (c.loads) {
+            EXPECT_EQ(Value(file, 11), "Loaded") << c.name;
+        }
+    }
+    // An entry count beyond the file is refused before anything is read.
+    std::string manyEntries = good;
+    manyEntries[8] = '\xFF';
+    manyEntries[9] = '\xFF';
+    XMPMetaFile file;
+    EXPECT_FALSE(file.Load(dir.Write("many.dng", manyEntries).c_str()));
+}
+
+TEST(XMPMetaFileLoad, PhotosThroughTheToolkitHandlers)
+{
+    TempDir dir;
+    std::filesystem::copy_file(TAGWELL_TEST_DATA "/blank.jpg", dir.Path("plain.jpg"));
+    std::filesystem::copy_file(TAGWELL_TEST_DATA "/blank.jpg", dir.Path("tagged.jpg"));
+    std::filesystem::copy_file(TAGWELL_TEST_DATA "/blank.tif", dir.Path("tagged.tif"));
+    int status = -1;
+    RunCommand("exiftool -q -overwrite_original -XMP-photoshop:Headline=Loaded -XMP-dc:Subject=a -XMP-dc:Subject=b " +
+                   ShellQuote(dir.Path("tagged.jpg")) + " " + ShellQuote(dir.Path("tagged.tif")),
+               &status);
+    ASSERT_EQ(status, 0) << "exiftool could not write the test photos";
+
+    XMPMetaFile file;
+    EXPECT_FALSE(file.Load(dir.Path("plain.jpg").c_str()));
+    for (const char* name : {"tagged.jpg", "tagged.tif"}) {
+        XMPMetaFile tagged;
+        ASSERT_TRUE(tagged.Load(dir.Path(name).c_str())) << name;
+        EXPECT_EQ(Value(tagged, 11), "Loaded") << name;
+        EXPECT_EQ(Value(tagged, 12), "a, b") << name;
+    }
+    EXPECT_TRUE(file.Load(dir.Write("built.jpg", JpegWithXmp(kHeadline)).c_str()));
+    EXPECT_FALSE(file.Load(dir.Write("noise.bin", std::string(5000, 'n')).c_str()));
+    EXPECT_FALSE(file.Load(dir.Write("empty", "").c_str()));
+}
+
+// The toolkit's parser overflows the stack on deep nesting; every way into
+// it must refuse such a document instead.
+TEST(XMPMetaFileLoad, DeeplyNestedDocumentsAreRefusedOnEveryPath)
+{
+    TempDir dir;
+    const std::string deep = DeeplyNestedXmp(60000);
+    const std::string shallowEnough = DeeplyNestedXmp(100);
+    struct Case {
+        std::string name;
+        std::string content;
+        bool loads;
+    } cases[] = {
+        {"deep.XmP", deep, false},
+        {"deep.dng", TiffBuilder::WithPacket(deep).Build(), false},
+        {"deep.tif", TiffBuilder::WithPacket(deep).Build(), false},
+        {"deep.jpg", JpegWithXmp(DeeplyNestedXmp(3500)), false},
+        {"fine.xmp", shallowEnough, true},
+        {"fine.dng", TiffBuilder::WithPacket(shallowEnough).Build(), true},
+        {"fine.tif", TiffBuilder::WithPacket(shallowEnough).Build(), true},
+        {"fine.jpg", JpegWithXmp(shallowEnough), true},
+    };
+    for (const Case& c : cases) {
+        XMPMetaFile file;
+        EXPECT_EQ(file.Load(dir.Write(c.name, c.content).c_str()), c.loads) << c.name;
+    }
+}
+
+TEST(XMPMetaFileInterop, ExiftoolReadsAPresetAsWritten)
+{
+    TempDir dir;
+    XMPMetaFile file;
+    file.SetValue(7, "Preset A");
+    file.SetValue(9, "Caption");
+    file.SetValue(12, "a, b,,a");
+    file.SetValue(17, "B, A");
+    file.SetValue(29, "FRA");
+    file.SetValue(33, "Paris");
+    file.SetValue(36, "DEU");
+    file.SetValue(38, "Title");
+    file.SetValue(43, "");
+    file.SetValue(44, "second");
+    file.SetValue(46, "Main St");
+    file.SetValue(54, "Owner");
+    file.SetValue(57, "21, 30");
+    const std::string path = dir.Path("interop.xmp");
+    ASSERT_TRUE(file.Save(path.c_str()));
+
+    struct Case {
+        const char* tag;
+        const char* value;
+    } cases[] = {
+        {"XMP-dc:Description", "Caption"},
+        {"XMP-dc:Subject", "a|b"},
+        {"XMP-dc:Creator", "B|A"},
+        {"XMP-dc:Title", "Title"},
+        {"XMP-iptcCore:CountryCode", "FRA"},
+        {"XMP-iptcExt:LocationCreatedCity", "Paris"},
+        {"XMP-iptcExt:LocationCreatedCountryCode", "DEU"},
+        {"XMP-photoshop:SupplementalCategories", "|second"},
+        {"XMP-iptcCore:CreatorAddress", "Main St"},
+        {"XMP-plus:CopyrightOwnerName", "Owner"},
+        {"XMP-iptcExt:ModelAge", "21|30"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExiftoolTag(path, c.tag), c.value) << c.tag;
+    EXPECT_EQ(RunCommand("exiftool -s3 -struct -XMP-iptcExt:LocationCreated " + ShellQuote(path)),
+              "[{City=Paris,CountryCode=DEU}]\n");
+}
