@@ -66,3 +66,27 @@ function(tagwell_add_gtest name)
 endfunction()
 
 find_package(Threads REQUIRED)
+
+# tagwell_add_qtest(NAME SOURCES ... LINK libs...): a Qt Test program, one
+# CTest entry, on the offscreen platform with its own home folders so that
+# no test touches a real cart.
+function(tagwell_add_qtest name)
+  if(NOT TAGWELL_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} Qt6::Test)
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support")
+  target_compile_definitions(${name} PRIVATE
+    TAGWELL_SHARED_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures"
+    TAGWELL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    TAGWELL_BUILD_ROOT="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set(home "${CMAKE_BINARY_DIR}/test-home/${name}")
+  file(MAKE_DIRECTORY "${home}")
+  set_tests_properties(${name} PROPERTIES
+    LABELS "${ARG_LABELS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_DATA_HOME=${home}/.local/share;XDG_CONFIG_HOME=${home}/.config")
+endfunction()

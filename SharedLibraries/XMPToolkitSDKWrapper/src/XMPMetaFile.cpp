@@ -158,6 +158,15 @@ bool XMPMetaFile::Serialize(std::string& document) const
     return true;
 }
 
+XpString XMPMetaFile::PresetPathFor(const XpString& path)
+{
+    XpString folder, baseName;
+    XpSplitPath(path, &folder, &baseName, nullptr);
+    if (!folder.IsEmpty())
+        XpAddTrailingSlash(folder);
+    return folder + baseName + kPresetExtension;
+}
+
 bool XMPMetaFile::Save(const XpString& path)
 {
     std::string document;
@@ -166,9 +175,7 @@ bool XMPMetaFile::Save(const XpString& path)
 
     XpString folder, baseName;
     XpSplitPath(path, &folder, &baseName, nullptr);
-    if (!folder.IsEmpty())
-        XpAddTrailingSlash(folder);
-    const XpString target = folder + baseName + kPresetExtension;
+    const XpString target = PresetPathFor(path);
 
     XpString temporary;
     if (!CreateTemporaryBeside(folder, baseName, temporary))

@@ -28,6 +28,10 @@ public:
     bool GetIntValue(int type, int& value) const { return m_xmpMetaWrapper->GetIntValue(type, value); }
     void SetIntValue(int type, int value) { m_xmpMetaWrapper->SetIntValue(type, value); }
 
+    // The path Save writes for a chosen path: the extension, whatever its
+    // case, becomes ".xmp"; a name without one gets ".xmp" appended.
+    static XpString PresetPathFor(const XpString& path);
+
     // The preset document as Save writes it; false when the toolkit refuses.
     bool Serialize(std::string& document) const;
 

@@ -1,0 +1,253 @@
+#include "IPTCCommandLine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "IPTCCartPaths.h"
+#include "IPTCFieldCatalogue.h"
+#include "IPTCMessages.h"
+#include "IPTCPresetRules.h"
+#include "IPTCStringConversion.h"
+#include "IPTCTextRules.h"
+#include "XMPMetaFile.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage: tagwell-cli show [--json] FILE\n"
+    "       tagwell-cli save [--json INPUT] [--set ID=TEXT]... OUT\n"
+    "       tagwell-cli --help | --version\n";
+
+const char kHelp[] =
+    "Reads and writes Tagwell presets, with the rules of the Tagwell window.\n"
+    "\n"
+    "  show FILE          print the preset fields found in FILE (a preset, an XMP\n"
+    "                     file, a photo or a camera raw file), one 'label: value'\n"
+    "                     line per filled field\n"
+    "  show --json FILE   print all fifty fields as one JSON object keyed by field ID\n"
+    "  save OUT           write a preset to OUT (its extension becomes .xmp); the\n"
+    "                     fields come from --json INPUT (a JSON object keyed by\n"
+    "                     field ID, '-' for standard input) and from each\n"
+    "                     --set ID=TEXT, applied in order\n"
+    "\n"
+    "Field IDs run from 2000 to 2049; 'tagwell-cli show --json' lists them all.\n"
+    "Exit status: 0 done, 1 refused or failed, 2 a wrong command line.\n";
+
+void Print(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
+}
+
+QString Label(int controlId)
+{
+    return QStringFromXpString(IPTCFieldCatalogue::GetLabelName(controlId));
+}
+
+// A field ID as written on the command line or in JSON: "2000" to "2049".
+int FieldId(const QString& text)
+{
+    bool ok = false;
+    const int id = text.toInt(&ok);
+    return ok && QString::number(id) == text && IPTCFieldCatalogue::find(id) ? id : -1;
+}
+
+IPTCFieldTexts EmptyForm()
+{
+    IPTCFieldTexts texts;
+    for (const UIControlInfo* info : IPTCFieldCatalogue::controlsInFormOrder())
+        texts[info->controlId] = QString();
+    return texts;
+}
+
+// What the form itself would refuse to hold; the empty text when it fits.
+// Country codes are turned into capitals as the form does.
+QString FormRefusal(int controlId, QString& text)
+{
+    const QString label = Label(controlId);
+    if (IPTCFieldCatalogue::isCapitalsOnly(controlId)) {
+        if (!IPTCTextRules::isCountryCodeCandidate(text))
+            return QString("%1 (%2) takes up to three letters A to Z.").arg(label).arg(controlId);
+        text = text.toUpper();
+        return QString();
+    }
+    if (IPTCFieldCatalogue::isAsciiOnly(controlId) && !IPTCTextRules::isAsciiPrintable(text))
+        return QString(IPTCMessages::kOnlyAscii).arg(label);
+    const int limit = IPTCFieldCatalogue::GetTextLimit(controlId);
+    if (text.size() > limit)
+        return QString("%1 (%2) holds at most %3 characters; the text has %4.")
+            .arg(label)
+            .arg(controlId)
+            .arg(limit)
+            .arg(text.size());
+    return QString();
+}
+
+bool ReadJsonInput(const QString& input, IPTCFieldTexts& texts, QString& error)
+{
+    QFile file;
+    bool opened;
+    if (input == "-")
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    else {
+        file.setFileName(input);
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (!opened) {
+        error = QString("Cannot read '%1.'").arg(input);
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        error = QString("%1: not a JSON object of field texts (%2)")
+                    .arg(input, parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                                              : QString("not an object"));
+        return false;
+    }
+    const QJsonObject object = document.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const int id = FieldId(it.key());
+        if (id < 0) {
+            error = QString("%1: '%2' is not a field ID (2000 to 2049)").arg(input, it.key());
+            return false;
+        }
+        if (!it.value().isString()) {
+            error = QString("%1: the value of %2 is not a text").arg(input, it.key());
+            return false;
+        }
+        texts[id] = it.value().toString();
+    }
+    return true;
+}
+
+} // namespace
+
+int IPTCCommandLine::usage(FILE* err)
+{
+    Print(err, kUsage);
+    return 2;
+}
+
+int IPTCCommandLine::run(const QStringList& arguments, FILE* out, FILE* err)
+{
+    if (arguments.isEmpty())
+        return usage(err);
+    const QString command = arguments.first();
+    const QStringList rest = arguments.mid(1);
+    if (command == "--help" || command == "-h") {
+        Print(out, QString(kUsage) + "\n" + kHelp);
+        return 0;
+    }
+    if (command == "--version") {
+        Print(out, QString("tagwell-cli %1\n").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (command == "show")
+        return show(rest, out, err);
+    if (command == "save")
+        return save(rest, out, err);
+    return usage(err);
+}
+
+int IPTCCommandLine::show(const QStringList& arguments, FILE* out, FILE* err)
+{
+    bool json = false;
+    QString path;
+    for (const QString& argument : arguments) {
+        if (argument == "--json" && !json)
+            json = true;
+        else if (!argument.startsWith("--") && path.isEmpty())
+            path = argument;
+        else
+            return usage(err);
+    }
+    if (path.isEmpty())
+        return usage(err);
+
+    XMPMetaFile file;
+    if (!IPTCPresetRules::load(file, path)) {
+        Print(err, QString(IPTCMessages::kCannotRead).arg(path) + "\n");
+        return 1;
+    }
+    const IPTCFieldTexts texts = IPTCPresetRules::fieldTexts(file);
+    if (json) {
+        QJsonObject object;
+        for (const auto& [controlId, text] : texts)
+            object.insert(QString::number(controlId), text);
+        Print(out, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+        return 0;
+    }
+    for (const UIControlInfo* info : IPTCFieldCatalogue::controlsInFormOrder()) {
+        const QString& text = texts.at(info->controlId);
+        if (!text.isEmpty())
+            Print(out, QStringFromXpString(info->labelName) + ": " + text + "\n");
+    }
+    return 0;
+}
+
+int IPTCCommandLine::save(const QStringList& arguments, FILE* out, FILE* err)
+{
+    QString input;
+    QList<QPair<int, QString>> sets;
+    QString output;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == "--json" && input.isEmpty() && i + 1 < arguments.size()) {
+            input = arguments[++i];
+        } else if (argument == "--set" && i + 1 < arguments.size()) {
+            const QString assignment = arguments[++i];
+            const qsizetype equals = assignment.indexOf('=');
+            const int id = equals < 0 ? -1 : FieldId(assignment.left(equals));
+            if (id < 0) {
+                Print(err, QString("'%1' is not ID=TEXT with a field ID from 2000 to 2049\n").arg(assignment));
+                return usage(err);
+            }
+            sets.append({id, assignment.mid(equals + 1)});
+        } else if ((!argument.startsWith("--") || argument == "-") && output.isEmpty()) {
+            output = argument;
+        } else {
+            return usage(err);
+        }
+    }
+    if (output.isEmpty())
+        return usage(err);
+
+    IPTCFieldTexts texts = EmptyForm();
+    QString error;
+    if (!input.isEmpty() && !ReadJsonInput(input, texts, error)) {
+        Print(err, error + "\n");
+        return 1;
+    }
+    for (const auto& [id, text] : sets)
+        texts[id] = text;
+    for (auto& [controlId, text] : texts) {
+        const QString refusal = FormRefusal(controlId, text);
+        if (!refusal.isEmpty()) {
+            Print(err, refusal + "\n");
+            return 1;
+        }
+    }
+
+    XMPMetaFile file;
+    const QString message = IPTCPresetRules::validationMessage(file, texts);
+    if (!message.isEmpty()) {
+        Print(err, message + "\n");
+        return 1;
+    }
+    const QString path = QDir::cleanPath(QFileInfo(output).absoluteFilePath());
+    if (IPTCCartPaths::isInsideCart(path)) {
+        Print(err, QString(IPTCMessages::kSaveInCartRefused) + "\n");
+        return 1;
+    }
+    if (!IPTCPresetRules::write(file, texts, path)) {
+        Print(err, QString(IPTCMessages::kSaveFailed) + "\n");
+        return 1;
+    }
+    Print(out, QStringFromXpString(XMPMetaFile::PresetPathFor(XpStringFromQString(path))) + "\n");
+    return 0;
+}

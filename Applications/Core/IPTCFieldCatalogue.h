@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSize>
+
+#include <map>
+#include <vector>
+
+#include "UIGroupInfo.h"
+
+// The fifty fields of the preset form in their nine groups. Every part of
+// the application finds a field here by its controlId.
+class IPTCFieldCatalogue {
+public:
+    enum LayoutKind { kMultiLine = 0, kSingleLineBelow = 1, kSingleLineBeside = 2, kCountryCode = 3, kShortBelow = 4 };
+    static constexpr int kPresetNameId = 2049;
+    static constexpr int kIsoCountryCodeId = 2020;
+    static constexpr int kCountryIsoCodeId = 2027;
+
+    static const std::vector<UIGroupInfo>& uiGroupInfoList();
+    static const std::map<int, QSize>& controlSizeList();
+    static const std::map<int, QSize>& labelSizeList();
+
+    // Every field in form order: group by group, left column before right.
+    static const std::vector<const UIControlInfo*>& controlsInFormOrder();
+    // The field of a controlId, or null.
+    static const UIControlInfo* find(int controlId);
+
+    // The label, or the empty text for an unknown controlId.
+    static XpString GetLabelName(int controlId);
+    // The text limit, or 0 for an unknown controlId.
+    static int GetTextLimit(int controlId);
+    // The XMP property-type code of a field, -1 when it has none.
+    static int GetXmpPropertyType(int controlId);
+
+    // Fields with the capitals-only rule (the two ISO country codes).
+    static bool isCapitalsOnly(int controlId);
+    // The field with the printable US-ASCII rule (Preset Name).
+    static bool isAsciiOnly(int controlId);
+};

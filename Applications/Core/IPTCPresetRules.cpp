@@ -1,0 +1,142 @@
+#include "IPTCPresetRules.h"
+
+#include <QFileInfo>
+
+#include "IPTCFieldCatalogue.h"
+#include "IPTCMessages.h"
+#include "IPTCStringConversion.h"
+#include "IPTCTextRules.h"
+#include "XMPMetaFile.h"
+#include "XpFile.h"
+#include "XpPath.h"
+
+namespace {
+
+constexpr int kSupplementalCategoryIds[] = {2034, 2035, 2036};
+
+bool IsValidatedCode(int code)
+{
+    switch (code) {
+    case 7: case 12: case 13: case 14: case 15: case 16: case 17: case 30: case 57:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsSupplementalCategoryCode(int code)
+{
+    return code >= 43 && code <= 45;
+}
+
+QString TextOf(const IPTCFieldTexts& texts, int controlId)
+{
+    const auto it = texts.find(controlId);
+    return it == texts.end() ? QString() : it->second;
+}
+
+} // namespace
+
+bool IPTCPresetRules::isOverPresetSizeLimit(const QString& path)
+{
+    const XpString xpPath = XpStringFromQString(path);
+    const XpString extension = XpGetExtension(xpPath);
+    if (extension != ".xmp" && extension != ".XMP")
+        return false;
+    XpFile file(xpPath);
+    return file.GetLength() > kMaxPresetFileBytes;
+}
+
+bool IPTCPresetRules::load(XMPMetaFile& file, const QString& path)
+{
+    return !isOverPresetSizeLimit(path) && file.Load(XpStringFromQString(path));
+}
+
+IPTCFieldTexts IPTCPresetRules::fieldTexts(const XMPMetaFile& file)
+{
+    IPTCFieldTexts texts;
+    for (int controlId = 2000; controlId <= 2049; ++controlId) {
+        const UIControlInfo* info = IPTCFieldCatalogue::find(controlId);
+        if (!info)
+            continue;
+        QString& text = texts[controlId];
+        const int code = IPTCFieldCatalogue::GetXmpPropertyType(controlId);
+        if (code == 1) {
+            int number = 0;
+            if (file.GetIntValue(code, number))
+                text = QString::number(number);
+            continue;
+        }
+        XpString value;
+        if (!file.GetValue(code, value))
+            continue;
+        const QString read = QStringFromXpString(value);
+        if (IPTCFieldCatalogue::isCapitalsOnly(controlId))
+            text = IPTCTextRules::isCountryCodeCandidate(read) ? read.toUpper() : QString();
+        else
+            text = IPTCTextRules::truncated(read, info->textLimit);
+    }
+    return texts;
+}
+
+QString IPTCPresetRules::validationMessage(XMPMetaFile& file, const IPTCFieldTexts& texts)
+{
+    file.Clear();
+    for (const auto& [controlId, text] : texts) {
+        const int code = IPTCFieldCatalogue::GetXmpPropertyType(controlId);
+        if (!IsValidatedCode(code))
+            continue;
+        const QString label = QStringFromXpString(IPTCFieldCatalogue::GetLabelName(controlId));
+        if (code == 7 && !IPTCTextRules::isAsciiPrintable(text))
+            return QString(IPTCMessages::kSaveNotAscii).arg(label);
+        if (text.isEmpty())
+            continue;
+        file.SetValue(code, XpStringFromQString(text));
+        XpString readBack;
+        file.GetValue(code, readBack);
+        if (QStringFromXpString(readBack).size() > IPTCFieldCatalogue::GetTextLimit(controlId))
+            return "[" + label + "]" + IPTCMessages::kSaveTooLong;
+    }
+    return QString();
+}
+
+bool IPTCPresetRules::write(XMPMetaFile& file, const IPTCFieldTexts& texts, const QString& path)
+{
+    file.Clear();
+    for (const auto& [controlId, text] : texts) {
+        const int code = IPTCFieldCatalogue::GetXmpPropertyType(controlId);
+        if (code == -1 || IsSupplementalCategoryCode(code) || text.isEmpty())
+            continue;
+        if (code == 1)
+            file.SetIntValue(code, text.toInt());
+        else
+            file.SetValue(code, XpStringFromQString(text));
+    }
+
+    // The supplemental categories are items 1 to 3 of one array: every one
+    // before the last non-empty one is written, empty or not, so that each
+    // keeps its position.
+    bool allPresent = true;
+    for (int id : kSupplementalCategoryIds)
+        allPresent = allPresent && texts.count(id);
+    if (allPresent) {
+        int count = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (!TextOf(texts, kSupplementalCategoryIds[i]).isEmpty())
+                count = i + 1;
+        }
+        for (int i = 0; i < count; ++i) {
+            const int id = kSupplementalCategoryIds[i];
+            file.SetValue(IPTCFieldCatalogue::GetXmpPropertyType(id), XpStringFromQString(TextOf(texts, id)));
+        }
+    }
+    return file.Save(XpStringFromQString(path));
+}
+
+QString IPTCPresetRules::windowTitleFor(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (name.size() <= 100)
+        return name + "-Tagwell";
+    return IPTCTextRules::truncated(name, 97) + "...-Tagwell";
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+
+class XMPMetaFile;
+
+// The texts of the form's fields by controlId.
+using IPTCFieldTexts = std::map<int, QString>;
+
+// How a preset moves between a file and the form's fields; the window and
+// the command line both use these rules.
+class IPTCPresetRules {
+public:
+    // Files named ".xmp" or ".XMP" larger than this are refused unread.
+    static constexpr qint64 kMaxPresetFileBytes = 53248;
+
+    static bool isOverPresetSizeLimit(const QString& path);
+    // The size test, then the file's XMP into the object. On false the
+    // caller reports "Cannot read".
+    static bool load(XMPMetaFile& file, const QString& path);
+    // All fifty field texts from a loaded file, each held to its field's rules.
+    static IPTCFieldTexts fieldTexts(const XMPMetaFile& file);
+    // The check before saving: the empty text when the form may be saved,
+    // otherwise the message to show. Clears the object.
+    static QString validationMessage(XMPMetaFile& file, const IPTCFieldTexts& texts);
+    // Writes the form's non-empty fields as a preset file.
+    static bool write(XMPMetaFile& file, const IPTCFieldTexts& texts, const QString& path);
+    // The main window's title for an opened file.
+    static QString windowTitleFor(const QString& path);
+};

@@ -1,0 +1,318 @@
+#include <QtTest>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Result RunCli(const QStringList& arguments, const QByteArray& input = QByteArray())
+{
+    QProcess process;
+    process.start(TAGWELL_CLI, arguments);
+    if (!process.waitForStarted())
+        qFatal("cannot start tagwell-cli");
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    Result result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QJsonObject ShowJson(const QString& path)
+{
+    const Result shown = RunCli({"show", "--json", path});
+    if (shown.exitCode != 0)
+        qWarning("show failed for %s: %s", qPrintable(path), qPrintable(shown.err));
+    return QJsonDocument::fromJson(shown.out.toUtf8()).object();
+}
+
+int RunExiftool(const QStringList& arguments)
+{
+    return QProcess::execute("exiftool", QStringList{"-q", "-overwrite_original"} + arguments);
+}
+
+QString Exiftool(const QString& path, const QString& tag)
+{
+    QProcess process;
+    process.start("exiftool", {"-s3", "-sep", "|", "-" + tag, path});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString Fixture(const QString& name)
+{
+    return QString(TAGWELL_SHARED_FIXTURES) + "/" + name;
+}
+
+} // namespace
+
+class IPTCCommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable("exiftool").isEmpty(), "exiftool is missing");
+    }
+
+    void wrongCommandLines_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{"list"};
+        QTest::newRow("show without file") << QStringList{"show"};
+        QTest::newRow("show two files") << QStringList{"show", "a.xmp", "b.xmp"};
+        QTest::newRow("show unknown option") << QStringList{"show", "--xml", "a.xmp"};
+        QTest::newRow("save without output") << QStringList{"save", "--set", "2000=x"};
+        QTest::newRow("save unknown field") << QStringList{"save", "--set", "1999=x", "out.xmp"};
+        QTest::newRow("save set without text") << QStringList{"save", "--set", "2000", "out.xmp"};
+        QTest::newRow("save json twice") << QStringList{"save", "--json", "a", "--json", "b", "out.xmp"};
+    }
+
+    void wrongCommandLines()
+    {
+        QFETCH(QStringList, arguments);
+        const Result result = RunCli(arguments);
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY2(result.err.contains("Usage: tagwell-cli"), qPrintable(result.err));
+        QVERIFY(result.out.isEmpty());
+    }
+
+    void helpAndVersion()
+    {
+        const Result version = RunCli({"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY(QRegularExpression("^tagwell-cli \\d+\\.\\d+\\.\\d+\n$").match(version.out).hasMatch());
+        const Result help = RunCli({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.contains("show [--json] FILE"));
+    }
+
+    void saveThenShow()
+    {
+        QTemporaryDir dir;
+        const Result saved = RunCli({"save", "--set", "2049=Studio", "--set", "2003=b, a,,b", "--set", "2020=jpn",
+                                     "--set", "2000=Line one\nLine two", dir.filePath("Studio.XMP")});
+        QCOMPARE(saved.err, QString());
+        QCOMPARE(saved.exitCode, 0);
+        QCOMPARE(saved.out, dir.filePath("Studio.xmp") + "\n");
+
+        const Result shown = RunCli({"show", dir.filePath("Studio.xmp")});
+        QCOMPARE(shown.exitCode, 0);
+        QCOMPARE(shown.out, QString("Preset Name: Studio\nCaption/Description: Line one\nLine two\n"
+                                    "Keywords: b, a\nISO Country Code: JPN\n"));
+
+        const QJsonObject json = ShowJson(dir.filePath("Studio.xmp"));
+        QCOMPARE(json.size(), 50);
+        QCOMPARE(json.value("2049").toString(), QString("Studio"));
+        QCOMPARE(json.value("2048").toString(), QString(""));
+        QVERIFY(json.contains("2000") && !json.contains("1999") && !json.contains("2050"));
+    }
+
+    void saveFromJsonThenSet()
+    {
+        QTemporaryDir dir;
+        QJsonObject input;
+        input.insert("2002", "From JSON");
+        input.insert("2016", QString::fromUtf8("M\u00fcnchen"));
+        input.insert("2049", "Replaced below");
+        const Result saved = RunCli({"save", "--json", "-", "--set", "2049=Final", dir.filePath("j")},
+                                    QJsonDocument(input).toJson());
+        QCOMPARE(saved.exitCode, 0);
+        QCOMPARE(saved.out, dir.filePath("j.xmp") + "\n");
+        const QJsonObject json = ShowJson(dir.filePath("j.xmp"));
+        QCOMPARE(json.value("2002").toString(), QString("From JSON"));
+        QCOMPARE(json.value("2016").toString(), QString::fromUtf8("M\u00fcnchen"));
+        QCOMPARE(json.value("2049").toString(), QString("Final"));
+
+        // What show prints is what save takes back.
+        const QByteArray again = RunCli({"show", "--json", dir.filePath("j.xmp")}).out.toUtf8();
+        QCOMPARE(RunCli({"save", "--json", "-", dir.filePath("k.xmp")}, again).exitCode, 0);
+        QCOMPARE(ShowJson(dir.filePath("k.xmp")), json);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("message");
+        // 374 units as typed; joined with ", " when read back, 448.
+        const QString tooMany = [] {
+            QStringList items;
+            for (int i = 0; i < 75; ++i)
+                items << QString::asprintf("kw%02d", i);
+            return items.join(",");
+        }();
+        const QString cart = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                             "/Vexa/TagwellData/003/p.xmp";
+        QTest::newRow("caption too long") << QStringList{"--set", "2000=" + QString(501, 'c')} << QByteArray()
+                                          << "Caption/Description (2000) holds at most 500 characters; the text has 501.";
+        QTest::newRow("code with a digit") << QStringList{"--set", "2020=J1"} << QByteArray()
+                                           << "ISO Country Code (2020) takes up to three letters A to Z.";
+        QTest::newRow("code of four letters") << QStringList{"--set", "2027=ABCD"} << QByteArray()
+                                              << "Country ISO - Code (2027) takes up to three letters A to Z.";
+        QTest::newRow("accented preset name") << QStringList{"--set", QString::fromUtf8("2049=Caf\u00e9")} << QByteArray()
+                                              << "Only US-ASCII characters are allowed in Preset Name.";
+        QTest::newRow("tab in preset name") << QStringList{"--set", "2049=a\tb"} << QByteArray()
+                                            << "Only US-ASCII characters are allowed in Preset Name.";
+        QTest::newRow("keywords too long") << QStringList{"--set", "2003=" + tooMany} << QByteArray()
+                                           << "[Keywords]Unable to save the file. Cut off the text.";
+        QTest::newRow("inside the cart") << QStringList{"--set", "2049=x", cart} << QByteArray()
+                                         << "Unable to save the file. Saving in this location is not allowed.";
+        QTest::newRow("missing folder") << QStringList{"--set", "2049=x", "/nonexistent/folder/p.xmp"} << QByteArray()
+                                        << "Unable to save the file.";
+        QTest::newRow("json array") << QStringList{"--json", "-"} << QByteArray("[]")
+                                    << "-: not a JSON object of field texts (not an object)";
+        QTest::newRow("json unknown field") << QStringList{"--json", "-"} << QByteArray("{\"3000\": \"x\"}")
+                                            << "-: '3000' is not a field ID (2000 to 2049)";
+        QTest::newRow("json number") << QStringList{"--json", "-"} << QByteArray("{\"2000\": 5}")
+                                     << "-: the value of 2000 is not a text";
+    }
+
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        if (!arguments.last().contains('/'))
+            arguments << dir.filePath("refused.xmp");
+        QFETCH(QByteArray, input);
+        const Result result = RunCli(QStringList{"save"} + arguments, input);
+        QCOMPARE(result.exitCode, 1);
+        QFETCH(QString, message);
+        QVERIFY2(result.err.endsWith(message + "\n"), qPrintable(result.err));
+        QVERIFY(result.out.isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath("refused.xmp")));
+    }
+
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << "missing.xmp" << QByteArray();
+        QTest::newRow("not xmp") << "text.xmp" << QByteArray("hello");
+        QTest::newRow("too large") << "big.xmp" << QByteArray(53249, ' ');
+        QTest::newRow("photo without xmp") << "plain.jpg" << QByteArray();
+    }
+
+    void unreadableFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (name == "plain.jpg")
+            QFile::copy(TAGWELL_TEST_DATA "/blank.jpg", path);
+        else if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const Result result = RunCli({"show", path});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.err, "Cannot read '" + path + ".'\n");
+    }
+
+    void exiftoolReadsWhatSaveWrites()
+    {
+        QTemporaryDir dir;
+        const Result saved = RunCli({"save", "--set", "2003=sky, sea", "--set", "2008=B, A", "--set", "2024=Paris",
+                                     "--set", "2027=fra", "--set", "2046=Maker", "--set", "2035=second",
+                                     "--set", "2029=Title", "--set", "2049=Name", dir.filePath("x.xmp")});
+        QCOMPARE(saved.exitCode, 0);
+        const QString path = dir.filePath("x.xmp");
+        QCOMPARE(Exiftool(path, "XMP-dc:Subject"), QString("sky|sea"));
+        QCOMPARE(Exiftool(path, "XMP-dc:Creator"), QString("B|A"));
+        QCOMPARE(Exiftool(path, "XMP-iptcExt:LocationCreatedCity"), QString("Paris"));
+        QCOMPARE(Exiftool(path, "XMP-iptcExt:LocationCreatedCountryCode"), QString("FRA"));
+        QCOMPARE(Exiftool(path, "XMP-plus:ImageCreatorName"), QString("Maker"));
+        QCOMPARE(Exiftool(path, "XMP-photoshop:SupplementalCategories"), QString("|second"));
+        QCOMPARE(Exiftool(path, "XMP-dc:Title"), QString("Title"));
+    }
+
+    void showReadsWhatExiftoolWrites()
+    {
+        QTemporaryDir dir;
+        const QString jpeg = dir.filePath("photo.jpg");
+        const QString tiff = dir.filePath("photo.tif");
+        QVERIFY(QFile::copy(TAGWELL_TEST_DATA "/blank.jpg", jpeg));
+        QVERIFY(QFile::copy(TAGWELL_TEST_DATA "/blank.tif", tiff));
+        const QStringList tags = {"-XMP-dc:Description=Written by exiftool", "-XMP-dc:Subject=one",
+                                  "-XMP-dc:Subject=two", "-XMP-iptcCore:CountryCode=deu",
+                                  "-XMP-iptcExt:LocationCreatedCity=Berlin",
+                                  "-XMP-iptcCore:CreatorWorkEmail=me@example.com",
+                                  "-XMP-photoshop:SupplementalCategories=", "-XMP-plus:CopyrightOwnerName=Owner"};
+        QCOMPARE(RunExiftool(tags + QStringList{jpeg, tiff}), 0);
+        QCOMPARE(QProcess::execute("exiftool", {"-q", "-o", dir.filePath("side.xmp"), jpeg}), 0);
+
+        for (const QString& path : {jpeg, tiff, dir.filePath("side.xmp")}) {
+            const QJsonObject json = ShowJson(path);
+            QCOMPARE(json.value("2000").toString(), QString("Written by exiftool"));
+            QCOMPARE(json.value("2003").toString(), QString("one, two"));
+            QCOMPARE(json.value("2020").toString(), QString("DEU"));
+            QCOMPARE(json.value("2024").toString(), QString("Berlin"));
+            QCOMPARE(json.value("2042").toString(), QString("me@example.com"));
+            QCOMPARE(json.value("2045").toString(), QString("Owner"));
+        }
+    }
+
+    void sampleFilesFromOtherSoftware()
+    {
+        if (!QFile::exists(Fixture("README.md")))
+            QSKIP("the shared fixtures folder is absent");
+        const QJsonObject utf16 = ShowJson(Fixture("exiftool-XMP.jpg"));  // a UTF-16 packet
+        QCOMPARE(utf16.value("2000").toString(), QString("UTF-16 (big-endian) encoded XMP"));
+        QCOMPARE(utf16.value("2003").toString(), QString("ExifTool, Test, XMP"));
+        QCOMPARE(utf16.value("2034").toString(), QString("amazing"));
+        QCOMPARE(utf16.value("2036").toString(), QString("utilities"));
+        QCOMPARE(utf16.value("2013").toString(), QString("https://exiftool.org/"));
+
+        const QJsonObject plus = ShowJson(Fixture("exiftool-PLUS.xmp"));
+        QCOMPARE(plus.value("2045").toString(), QString("Phil Harvey"));
+        QCOMPARE(plus.value("2046").toString(), QString("Phil Harvey"));
+        QCOMPARE(plus.value("2010").toString(), QString::fromUtf8("Copyright \u00a9 2016 Phil Harvey"));
+
+        QCOMPARE(RunCli({"show", Fixture("exiftool-XMP.xmp")}).exitCode, 0);
+        for (const char* noXmp : {"exiftool-IPTC.jpg", "exiftool-ExifTool.tif"})
+            QCOMPARE(RunCli({"show", Fixture(noXmp)}).exitCode, 1);
+    }
+
+    void referenceImage()
+    {
+        if (!QFile::exists(Fixture("IPTC-PhotometadataRef-Std2022.1.jpg")))
+            QSKIP("the shared fixtures folder is absent");
+        const QJsonObject photo = ShowJson(Fixture("IPTC-PhotometadataRef-Std2022.1.jpg"));
+        QCOMPARE(photo.value("2000").toString(), QString("The description aka caption (ref2022.1)"));
+        QCOMPARE(photo.value("2002").toString(), QString("The Headline (ref2022.1)"));
+        QCOMPARE(photo.value("2003").toString(), QString("Keyword1ref2022.1, Keyword2ref2022.1, Keyword3ref2022.1"));
+        QCOMPARE(photo.value("2004").toString(), QString("Person Shown 1 (ref2022.1), Person Shown 2 (ref2022.1)"));
+        QCOMPARE(photo.value("2008").toString(), QString("Creator1 (ref2022.1)"));
+        QCOMPARE(photo.value("2009").toString(), QString("Creator's Job Title  (ref2022.1)"));
+        QCOMPARE(photo.value("2015").toString(), QString("Event Name (ref2022.1)"));
+        QCOMPARE(photo.value("2020").toString(), QString(""));  // "R22" is no country code
+        QCOMPARE(photo.value("2024").toString(), QString("City (Location created1) (ref2022.1)"));
+        QCOMPARE(photo.value("2029").toString(), QString("The Title (ref2022.1)"));
+        QCOMPARE(photo.value("2038").toString(), QString("Creator's CI: City (ref2022.1)"));
+        QCOMPARE(photo.value("2045").toString(), QString("Copyright Owner Name 1 (ref2022.1)"));
+        QCOMPARE(photo.value("2048").toString(), QString("25, 27, 30"));
+
+        // The dump of the same metadata, read as a sidecar, gives the same form.
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(Fixture("IPTC-PhotometadataRef-Std2022.1.xml"), dir.filePath("dump.xmp")));
+        QCOMPARE(ShowJson(dir.filePath("dump.xmp")), photo);
+    }
+};
+
+QTEST_GUILESS_MAIN(IPTCCommandLineTest)
+#include "IPTCCommandLineTest.moc"
