@@ -11,8 +11,13 @@ if(TAGWELL_SANITIZE STREQUAL "address")
 elseif(TAGWELL_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
+elseif(TAGWELL_SANITIZE STREQUAL "fuzzer")
+  # libFuzzer with ASan and UBSan: every library is instrumented, the fuzz
+  # programs add the fuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
 elseif(NOT TAGWELL_SANITIZE STREQUAL "")
-  message(FATAL_ERROR "TAGWELL_SANITIZE must be empty, 'address' or 'thread'")
+  message(FATAL_ERROR "TAGWELL_SANITIZE must be empty, 'address', 'thread' or 'fuzzer'")
 endif()
 
 # The build tree mirrors the install tree: programs in bin/, resources in

@@ -23,3 +23,6 @@ ctest --test-dir build-asan -L common -j2 --output-on-failure
 cmake -S . -B build-tsan -G Ninja -DTAGWELL_WERROR=$werror -DTAGWELL_SANITIZE=thread -DTAGWELL_BUILD_APPS=OFF
 cmake --build build-tsan -j2 --target XpCommonLibTests
 ctest --test-dir build-tsan -L common -E 'UnlockByNonHolderIsRefused' -j2 --output-on-failure
+
+# Every kind of file that Load reads, fuzzed for a short fixed time.
+bash scripts/fuzz.sh 15

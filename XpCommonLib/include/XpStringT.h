@@ -34,7 +34,7 @@ public:
     void Append(const T* text);
     XpStringT& operator+=(const T* text);
     void concatenate(const T* text);
-    void Format(const T* format, ...) __attribute__((format(printf, 2, 3)));
+    void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     int32_t Find(T c, int32_t start = 0) const;
     int32_t ReverseFind(T c) const;

@@ -229,7 +229,7 @@ void XpStringT<T>::concatenate(const T* text)
 }
 
 template <typename T>
-void XpStringT<T>::Format(const T* format, ...)
+void XpStringT<T>::Format(const char* format, ...)
 {
     char stackBuffer[256];
     va_list args;

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer programs with clang (ASan + UBSan) and runs each one
+# for SECONDS (default 15) on a copy of its seed corpus. A crash, a leak, a
+# time-out of 10 s or an allocation above 256 MB fails the run.
+#   bash scripts/fuzz.sh [SECONDS] [KIND ...]     KIND: xmp raw jpeg tiff
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-15}
+shift || true
+kinds=("$@")
+[ ${#kinds[@]} -gt 0 ] || kinds=(xmp raw jpeg tiff)
+
+bash scripts/ensure-deps.sh
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTAGWELL_SANITIZE=fuzzer -DTAGWELL_FUZZ=ON \
+  -DTAGWELL_BUILD_APPS=OFF -DTAGWELL_BUILD_TESTS=OFF
+cmake --build build-fuzz -j2
+
+for kind in "${kinds[@]}"; do
+  corpus="build-fuzz/corpus/$kind"
+  mkdir -p "$corpus" "build-fuzz/artifacts/$kind"
+  cp -n tests/fuzz/corpus/"$kind"/* "$corpus"/
+  echo "Fuzzing Load of $kind files for ${seconds}s"
+  ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 \
+    "build-fuzz/tests/fuzz/fuzz_load_$kind" "$corpus" \
+    -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=256 -timeout=10 \
+    -artifact_prefix="build-fuzz/artifacts/$kind/" -print_final_stats=1 2>&1 | tail -n 12
+  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz_load_$kind failed; inputs kept in build-fuzz/artifacts/$kind/"; exit 1; }
+done
+echo "Fuzzing passed for: ${kinds[*]}"
