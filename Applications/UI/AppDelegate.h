@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class IPTCMainController;
+class IPTCWindow;
+
+// The application's delegate: starts the form, opens the files the desktop
+// hands over, answers the menu commands, and is how every other part
+// reaches the controller and the main window.
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    static const char* const kHelpAddress;
+    static const char* const kLicenseAgreementAddress;
+
+    AppDelegate();
+    ~AppDelegate() override;
+
+    static AppDelegate* instance();
+    static IPTCMainController* iptcMainController();
+    static IPTCWindow* applicationMainWindow();
+    // A file of Tagwell's resources (share/tagwell beside the programs).
+    static QString resourcePath(const QString& name);
+
+    // Shows the main window; once the event loop runs, builds the form and
+    // opens the files given at launch.
+    void start(const QStringList& files = {});
+    void applicationDidFinishLaunching();
+    // A file handed over by the desktop; false when it is refused.
+    bool openFile(const QString& path);
+
+    void openAbout();
+    void openHelp();
+    void openSoftwareLicenseAgreement();
+    void openLicenseInfo();
+    void clickQuit();
+
+    bool isOpening() const { return m_isOpening; }
+    qint64 selectedRow() const { return m_selectedRow; }
+    void setSelectedRow(qint64 row) { m_selectedRow = row; }
+    IPTCMainController* mainController() const { return m_mainController; }
+    IPTCWindow* window() const { return m_window; }
+
+private:
+    void buildMenus();
+
+    bool m_isOpening = false;
+    qint64 m_selectedRow = 0;
+    IPTCWindow* m_window;
+    IPTCMainController* m_mainController;
+};

@@ -1,0 +1,68 @@
+#include "IPTCAlert.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+
+namespace {
+
+QQueue<QString>& Answers()
+{
+    static QQueue<QString> answers;
+    return answers;
+}
+
+QStringList& Shown()
+{
+    static QStringList shown;
+    return shown;
+}
+
+} // namespace
+
+int IPTCAlert::run(const QString& message, const QStringList& buttons)
+{
+    Shown().append(message);
+    if (!Answers().isEmpty()) {
+        const QString answer = Answers().dequeue();
+        const int index = buttons.indexOf(answer);
+        Q_ASSERT_X(index >= 0, "IPTCAlert", "queued answer is not a button of this alert");
+        return index;
+    }
+
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle("Tagwell");
+    box.setIcon(QMessageBox::Warning);
+    // Line breaks are written "\r\n" in the messages; show plain ones.
+    box.setText(QString(message).replace("\r\n", "\n"));
+    box.setInformativeText(QString());
+    QList<QAbstractButton*> added;
+    for (const QString& title : buttons) {
+        QPushButton* button = box.addButton(title, QMessageBox::ActionRole);
+        added.append(button);
+        if (title == "Cancel" || title == "NO")
+            box.setEscapeButton(button);
+    }
+    if (!added.isEmpty())
+        box.setDefaultButton(static_cast<QPushButton*>(added.first()));
+    box.exec();
+    return added.indexOf(box.clickedButton());
+}
+
+void IPTCAlert::queueAnswer(const QString& button)
+{
+    Answers().enqueue(button);
+}
+
+int IPTCAlert::pendingAnswers()
+{
+    return Answers().size();
+}
+
+QStringList IPTCAlert::takeShownMessages()
+{
+    QStringList shown;
+    shown.swap(Shown());
+    return shown;
+}

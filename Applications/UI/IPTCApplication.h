@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. It routes Control+Tab and Control+Shift+Tab in
+// the main window to the form's focus chain.
+class IPTCApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    IPTCApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

@@ -1,0 +1,80 @@
+#include "IPTCCommonUtility.h"
+
+#include <QFileInfo>
+
+#include "IPTCInvalidHexException.h"
+#include "IPTCStringConversion.h"
+#include "XpFileFormat.h"
+
+namespace {
+
+int HexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// Reads hexadecimal numbers from a short text as a text scanner does:
+// leading white space skipped, an optional "0x", as many numbers as follow.
+void ScanHexNumbers(const QString& text, QList<float>& components)
+{
+    qsizetype i = 0;
+    for (;;) {
+        while (i < text.size() && text[i].isSpace())
+            ++i;
+        if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
+            HexDigit(text[i + 2]) >= 0)
+            i += 2;
+        if (i >= text.size() || HexDigit(text[i]) < 0)
+            return;
+        unsigned value = 0;
+        while (i < text.size() && HexDigit(text[i]) >= 0)
+            value = value * 16 + unsigned(HexDigit(text[i++]));
+        components.append(float(value) / 255.0f);
+    }
+}
+
+} // namespace
+
+QColor IPTCCommonUtility::colorWithHexColorString(const QString& text)
+{
+    const QString digits = QString(text).remove('#');
+    const qsizetype length = digits.size();
+    if (length != 6 && length != 3)
+        throw IPTCInvalidHexException();
+
+    QList<float> components;
+    QString collector;
+    for (const QChar c : digits) {
+        if (c.isNull())
+            break;
+        collector += c;
+        if (length == 3)
+            collector += c;
+        if (collector.size() == 2) {
+            ScanHexNumbers(collector, components);
+            collector.clear();
+        }
+    }
+    while (components.size() < 3)
+        components.append(0.0f);
+    return QColor::fromRgbF(components[0], components[1], components[2], 1.0f);
+}
+
+bool IPTCCommonUtility::isSupportFileType(const QString& path)
+{
+    const XpFileFormat format = XpGetFileFormat(XpStringFromQString(path));
+    const uint32_t family = XpFormatFamily(format);
+    if (family == XP_FORMAT_FAMILY_JPEG)
+        return true;
+    if (family == XP_FORMAT_FAMILY_RAW && (XpFormatSubKind(format) == 3 || XpFormatSubKind(format) == 4))
+        return true;
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix == "XMP" || suffix == "xmp";
+}

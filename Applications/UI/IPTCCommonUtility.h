@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// Two small helpers of the form.
+class IPTCCommonUtility {
+public:
+    // "#rrggbb" or "#rgb" (every '#' is ignored) as an opaque colour.
+    // Throws IPTCInvalidHexException for any other length.
+    static QColor colorWithHexColorString(const QString& text);
+    // Files that may be dropped on the form: JPEG, two camera raw formats
+    // and presets named ".xmp" or ".XMP".
+    static bool isSupportFileType(const QString& path);
+};

@@ -1,0 +1,81 @@
+#include "IPTCEditView.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QUrl>
+
+#include "AppDelegate.h"
+#include "IPTCCommonUtility.h"
+#include "IPTCEditDocumentView.h"
+#include "IPTCFileDragDelegate.h"
+#include "IPTCMainController.h"
+
+IPTCEditView::IPTCEditView(QWidget* parent) : QScrollArea(parent), m_documentView(new IPTCEditDocumentView)
+{
+    setWidget(m_documentView);
+    setWidgetResizable(false);
+    setFrameShape(QFrame::NoFrame);
+    setAcceptDrops(true);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, IPTCCommonUtility::colorWithHexColorString("#212121"));
+    setPalette(colours);
+    viewport()->setPalette(colours);
+    viewport()->setAutoFillBackground(true);
+    m_documentView->setPalette(colours);
+    m_documentView->setAutoFillBackground(true);
+}
+
+void IPTCEditView::scrollRectToVisible(const QRect& rect)
+{
+    QScrollBar* bar = verticalScrollBar();
+    const int top = bar->value();
+    const int height = viewport()->height();
+    if (rect.bottom() + 1 > top + height && rect.height() <= height)
+        bar->setValue(rect.bottom() + 1 - height);
+    else if (rect.top() < top || rect.height() > height)
+        bar->setValue(rect.top());
+}
+
+QString IPTCEditView::supportedFirstFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return QString();
+    const QList<QUrl> urls = data->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return QString();
+    const QString path = urls.first().toLocalFile();
+    return IPTCCommonUtility::isSupportFileType(path) ? path : QString();
+}
+
+void IPTCEditView::dragEnterEvent(QDragEnterEvent* event)
+{
+    m_isExited = false;
+    event->acceptProposedAction();
+}
+
+void IPTCEditView::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void IPTCEditView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    m_isExited = true;
+    event->accept();
+}
+
+void IPTCEditView::dropEvent(QDropEvent* event)
+{
+    const QString path = m_isExited ? QString() : supportedFirstFile(event->mimeData());
+    IPTCMainController* controller = AppDelegate::iptcMainController();
+    if (path.isEmpty() || (controller && controller->checkModalWindow())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Only the first file counts; the delegate opens it once the drop is over.
+    if (m_dragFileDelegate)
+        m_dragFileDelegate->draggingFileEnded(path);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Receives the file dropped on the form.
+class IPTCFileDragDelegate {
+public:
+    virtual ~IPTCFileDragDelegate() = default;
+    virtual void draggingFileEnded(const QString& path) = 0;
+};

@@ -1,0 +1,122 @@
+#include "IPTCFooterView.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+
+#include "AppDelegate.h"
+#include "IPTCMainController.h"
+#include "ui_IPTCFooterView.h"
+
+IPTCFooterView::IPTCFooterView(QWidget* parent) : QWidget(parent), m_ui(new Ui::IPTCFooterView)
+{
+    m_ui->setupUi(this);
+    m_ui->clearButton->setToolTip("Clear all fields");
+    m_ui->loadButton->setText("Open");
+    m_ui->loadButton->setToolTip("Load IPTC metadata from an XMP file");
+    m_ui->saveButton->setToolTip("Save IPTC metadata to an XMP file");
+    m_ui->cartButton->setEnabled(false);
+    m_ui->updateButton->setToolTip("A newer version of this application is available");
+    m_ui->updateButton->setText("Updates");
+    m_ui->updateButton->setHidden(true);
+    m_ui->exportButton->setText("Export");
+    m_ui->exportButton->setToolTip("Export the IPTC metadata to a memory card for transfer to camera");
+    m_ui->cartButton->setText("Cart");
+    m_ui->cartButton->setToolTip("Copy multiple preset files to the Cart before exporting.");
+    for (QPushButton* button : {m_ui->clearButton, m_ui->loadButton, m_ui->saveButton, m_ui->updateButton,
+                                m_ui->cartButton, m_ui->exportButton}) {
+        button->setAutoDefault(false);
+        button->setMinimumWidth(88);
+    }
+
+    connect(m_ui->clearButton, &QPushButton::clicked, this, &IPTCFooterView::clearButtonClick);
+    connect(m_ui->loadButton, &QPushButton::clicked, this, &IPTCFooterView::loadButtonClick);
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &IPTCFooterView::saveButtonClick);
+    connect(m_ui->cartButton, &QPushButton::clicked, this, &IPTCFooterView::cartButtonClick);
+    connect(m_ui->exportButton, &QPushButton::clicked, this, &IPTCFooterView::exportButtonClick);
+    connect(m_ui->updateButton, &QPushButton::clicked, this, &IPTCFooterView::updateButtonClick);
+}
+
+IPTCFooterView::~IPTCFooterView()
+{
+    delete m_ui;
+}
+
+QPushButton* IPTCFooterView::clearButton() const { return m_ui->clearButton; }
+QPushButton* IPTCFooterView::loadButton() const { return m_ui->loadButton; }
+QPushButton* IPTCFooterView::saveButton() const { return m_ui->saveButton; }
+QPushButton* IPTCFooterView::cartButton() const { return m_ui->cartButton; }
+QPushButton* IPTCFooterView::exportButton() const { return m_ui->exportButton; }
+QPushButton* IPTCFooterView::updateButton() const { return m_ui->updateButton; }
+
+void IPTCFooterView::clearButtonClick()
+{
+    if (IPTCMainController* controller = AppDelegate::iptcMainController())
+        controller->clearUIInfo();
+}
+
+void IPTCFooterView::loadButtonClick()
+{
+    IPTCMainController* controller = AppDelegate::iptcMainController();
+    if (!controller)
+        return;
+    QString start = controller->lastOpenFileDir();
+    if (start.isEmpty())
+        start = QDir::homePath() + "/Documents";
+
+    auto* panel = new QFileDialog(window());
+    m_openPanel = panel;
+    panel->setAcceptMode(QFileDialog::AcceptOpen);
+    panel->setFileMode(QFileDialog::ExistingFile);
+    panel->setNameFilter("XMP files (*.xmp *.XMP)");
+    panel->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    panel->setOption(QFileDialog::ReadOnly, true);
+    // The last folder may name a file (the last one saved): start beside it.
+    const QFileInfo startInfo(start);
+    if (startInfo.isFile()) {
+        panel->setDirectory(startInfo.absolutePath());
+        panel->selectFile(startInfo.fileName());
+    } else {
+        panel->setDirectory(start);
+    }
+    panel->setWindowModality(Qt::WindowModal);
+    connect(panel, &QFileDialog::finished, this, [this, panel](int result) {
+        const QStringList chosen = panel->selectedFiles();
+        if (result == QDialog::Accepted && !chosen.isEmpty()) {
+            const QString path = chosen.first();
+            QTimer::singleShot(0, this, [path] {
+                if (IPTCMainController* controller = AppDelegate::iptcMainController())
+                    controller->openXMPFile(path);
+            });
+        }
+        m_openPanel = nullptr;
+        panel->deleteLater();
+    });
+    panel->open();
+}
+
+void IPTCFooterView::saveButtonClick()
+{
+    if (IPTCMainController* controller = AppDelegate::iptcMainController())
+        controller->saveXMPInfo();
+}
+
+void IPTCFooterView::cartButtonClick()
+{
+    if (IPTCMainController* controller = AppDelegate::iptcMainController())
+        controller->cartXMPInfo(false);
+}
+
+void IPTCFooterView::exportButtonClick()
+{
+    if (IPTCMainController* controller = AppDelegate::iptcMainController())
+        controller->cartXMPInfo(true);
+}
+
+void IPTCFooterView::updateButtonClick()
+{
+    QDesktopServices::openUrl(QUrl(m_versionPlistFilePath));
+}

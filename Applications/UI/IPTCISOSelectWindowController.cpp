@@ -1,0 +1,100 @@
+#include "IPTCISOSelectWindowController.h"
+
+#include <QScreen>
+
+#include "IPTCCountryTable.h"
+#include "IPTCStringConversion.h"
+#include "ui_IPTCISOSelectWindowController.h"
+
+IPTCISOSelectWindowController::IPTCISOSelectWindowController(QWidget* parent)
+    : QDialog(parent), m_ui(new Ui::IPTCISOSelectWindowController)
+{
+    m_ui->setupUi(this);
+    connect(m_ui->okButton, &QPushButton::clicked, this, [this] {
+        m_retVal = true;
+        accept();
+    });
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, [this] {
+        m_retVal = false;
+        reject();
+    });
+}
+
+IPTCISOSelectWindowController::~IPTCISOSelectWindowController()
+{
+    delete m_ui;
+}
+
+QTableWidget* IPTCISOSelectWindowController::itemTableView() const
+{
+    return m_ui->itemTableView;
+}
+
+QLineEdit* IPTCISOSelectWindowController::textField() const
+{
+    return m_ui->textField;
+}
+
+void IPTCISOSelectWindowController::setSelectedCode(const QString& code)
+{
+    m_selectedCode = code;
+}
+
+bool IPTCISOSelectWindowController::runModel()
+{
+    awakeFromNib();
+    m_retVal = false;
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    exec();
+    return m_retVal;
+}
+
+void IPTCISOSelectWindowController::awakeFromNib()
+{
+    m_ui->textField->setText(m_selectedCode);
+    initCountryNameList();
+    QTableWidget* table = m_ui->itemTableView;
+    table->setRowCount(int(m_countryNameListArray.size()));
+    for (int row = 0; row < m_countryNameListArray.size(); ++row)
+        table->setItem(row, 0, new QTableWidgetItem(m_countryNameListArray[row]));
+    connect(table, &QTableWidget::itemSelectionChanged, this,
+            &IPTCISOSelectWindowController::tableViewSelectionDidChange, Qt::UniqueConnection);
+    setCurrentSelectTableViewItem();
+}
+
+void IPTCISOSelectWindowController::initCountryNameList()
+{
+    m_countryNameListArray.clear();
+    m_abbreviationNameListArray.clear();
+    const auto& codes = IPTCCountryTable::codeByName();
+    for (const XpString& name : IPTCCountryTable::displayNames()) {
+        m_countryNameListArray.append(QStringFromXpString(name));
+        m_abbreviationNameListArray.append(QStringFromXpString(codes.at(name)));
+    }
+}
+
+void IPTCISOSelectWindowController::setCurrentSelectTableViewItem()
+{
+    int row = 0;
+    if (m_selectedCode.size() >= 3) {
+        const qsizetype found = m_abbreviationNameListArray.indexOf(m_selectedCode);
+        row = found < 0 ? 0 : int(found);
+    }
+    QTableWidget* table = m_ui->itemTableView;
+    table->clearSelection();
+    table->selectRow(row);
+    table->scrollToItem(table->item(row, 0), QAbstractItemView::PositionAtCenter);
+}
+
+void IPTCISOSelectWindowController::tableViewSelectionDidChange()
+{
+    const QList<QTableWidgetItem*> selected = m_ui->itemTableView->selectedItems();
+    if (m_abbreviationNameListArray.isEmpty() || selected.isEmpty())
+        return;
+    const int row = selected.first()->row();
+    if (row < 0 || row >= m_abbreviationNameListArray.size())
+        return;
+    m_selectedCode = m_abbreviationNameListArray[row];
+    m_ui->textField->setText(m_selectedCode);
+}

@@ -1,0 +1,110 @@
+#include "IPTCTextField.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTimer>
+
+#include "AppDelegate.h"
+#include "IPTCAlert.h"
+#include "IPTCFieldCatalogue.h"
+#include "IPTCFooterView.h"
+#include "IPTCLog.h"
+#include "IPTCMainController.h"
+#include "IPTCMessages.h"
+#include "IPTCStringConversion.h"
+#include "IPTCTextFieldDelegate.h"
+#include "IPTCTextRules.h"
+
+IPTCTextField::IPTCTextField(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, &IPTCTextField::textDidChange);
+}
+
+void IPTCTextField::setStringValue(const QString& text)
+{
+    m_preStringValue = text;
+    setText(text);
+}
+
+bool IPTCTextField::showAlert(const QString& message)
+{
+    QTimer::singleShot(0, qApp, [message] { IPTCAlert::run(message, {"OK"}); });
+    return true;
+}
+
+void IPTCTextField::textDidChange(const QString& edited)
+{
+    IPTCMainController* controller = AppDelegate::iptcMainController();
+    int limit = 0;
+    int controlId = -1;
+    if (controller) {
+        controller->markEdited();
+        controlId = controller->getControlID(this);
+        limit = controller->GetTextLimit(controlId);
+    }
+
+    if (m_onlyCapital) {
+        setStringValue(IPTCTextRules::leadingLettersInCapitals(edited));
+    } else if (m_onlyAscii) {
+        const QString current = text();
+        if (IPTCTextRules::isAsciiPrintable(current)) {
+            if (current.size() > limit) {
+                QApplication::beep();
+                setStringValue(m_preStringValue);
+            }
+        } else {
+            const QString label = controller ? QStringFromXpString(controller->GetLabelName(controlId)) : QString();
+            showAlert(QString(IPTCMessages::kOnlyAscii).arg(label));
+            setStringValue(m_preStringValue);
+        }
+        m_preStringValue = text();
+    }
+
+    const int maximum = m_uiDelegate ? m_uiDelegate->getMaxStringLength() : 0;
+    if (maximum > 0 && text().size() > maximum)
+        setStringValue(IPTCTextRules::truncated(text(), maximum));
+}
+
+void IPTCTextField::keyPressEvent(QKeyEvent* event)
+{
+    // Control alone with X, C, V or A: the editing commands, whatever the
+    // keyboard layout makes of the other shortcuts.
+    if (event->modifiers() == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_X:
+            cut();
+            return;
+        case Qt::Key_C:
+            copy();
+            return;
+        case Qt::Key_V:
+            paste();
+            return;
+        case Qt::Key_A:
+            selectAll();
+            return;
+        default:
+            break;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void IPTCTextField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    IPTCLog("--selectText--");
+    if (m_uiDelegate)
+        m_uiDelegate->selectCurrentControl();
+}
+
+void IPTCTextField::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Files dropped on a field open as presets: leave them to the form.
+    if (event->mimeData()->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(event);
+}

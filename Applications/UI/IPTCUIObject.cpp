@@ -1,0 +1,119 @@
+#include "IPTCUIObject.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include "AppDelegate.h"
+#include "IPTCMainController.h"
+#include "IPTCTextField.h"
+#include "IPTCTextRules.h"
+#include "IPTCTextViewController.h"
+
+namespace {
+
+QFont BoldSystemFont(int pixelSize)
+{
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace
+
+IPTCUIObject::IPTCUIObject(const QRect& frame, int controlType, QWidget* parent)
+    : QObject(parent), m_controlsType(controlType)
+{
+    if (controlType == kSingleLine) {
+        m_textField = new IPTCTextField(parent);
+        m_textField->setUiDelegate(this);
+        m_textField->setGeometry(frame);
+        m_textField->setReadOnly(false);
+        m_textField->setEnabled(true);
+        m_textField->setFont(BoldSystemFont(12));
+        m_textField->setFrame(true);
+        m_textField->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_textField->setStyleSheet("QLineEdit { background: white; color: black; border: 1px solid #9e9e9e; "
+                                   "padding: 0 3px; }");
+    } else if (controlType == kMultiLine) {
+        m_textViewController = new IPTCTextViewController(parent);
+        m_textViewController->setGeometry(frame);
+        QPlainTextEdit* textView = m_textViewController->textView();
+        textView->setFont(BoldSystemFont(12));
+        textView->setStyleSheet("QPlainTextEdit { background: white; color: black; border: 1px solid #9e9e9e; }");
+        connect(textView, &QPlainTextEdit::textChanged, this, &IPTCUIObject::textDidChange);
+        connect(textView, &QPlainTextEdit::cursorPositionChanged, this, &IPTCUIObject::selectCurrentControl);
+        textView->installEventFilter(this);
+    }
+}
+
+IPTCUIObject::~IPTCUIObject() = default;
+
+QWidget* IPTCUIObject::view() const
+{
+    if (m_textField)
+        return m_textField;
+    if (m_textViewController)
+        return m_textViewController;
+    return nullptr;
+}
+
+QString IPTCUIObject::string() const
+{
+    if (m_textField)
+        return m_textField->text();
+    if (m_textViewController)
+        return m_textViewController->textView()->toPlainText();
+    return QString();
+}
+
+void IPTCUIObject::setString(const QString& text)
+{
+    if (m_textField) {
+        m_textField->setStringValue(text);
+    } else if (m_textViewController) {
+        m_settingText = true;
+        m_textViewController->textView()->setPlainText(text);
+        m_settingText = false;
+    }
+}
+
+void IPTCUIObject::setOnlyCapital(bool on)
+{
+    if (m_textField)
+        m_textField->setOnlyCapital(on);
+}
+
+void IPTCUIObject::setOnlyAscii(bool on)
+{
+    if (m_textField)
+        m_textField->setOnlyAscii(on);
+}
+
+void IPTCUIObject::selectCurrentControl()
+{
+    if (IPTCMainController* controller = AppDelegate::iptcMainController())
+        controller->setFocusControl(m_controlId, false, false);
+}
+
+bool IPTCUIObject::eventFilter(QObject* watched, QEvent* event)
+{
+    // Clicking into a multi-line field makes it the current field even when
+    // the caret does not move.
+    if (event->type() == QEvent::FocusIn)
+        selectCurrentControl();
+    return QObject::eventFilter(watched, event);
+}
+
+void IPTCUIObject::textDidChange()
+{
+    if (m_settingText || !m_textViewController)
+        return;
+    QPlainTextEdit* textView = m_textViewController->textView();
+    if (m_maxStringLength > 0 && textView->toPlainText().size() > m_maxStringLength) {
+        setString(IPTCTextRules::truncated(textView->toPlainText(), m_maxStringLength));
+        textView->moveCursor(QTextCursor::End);
+    }
+    if (IPTCMainController* controller = AppDelegate::iptcMainController())
+        controller->markEdited();
+}

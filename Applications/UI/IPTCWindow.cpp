@@ -1,0 +1,49 @@
+#include "IPTCWindow.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+#include "AppDelegate.h"
+#include "IPTCAlert.h"
+#include "IPTCEditView.h"
+#include "IPTCFooterView.h"
+#include "IPTCMainController.h"
+#include "IPTCMessages.h"
+
+IPTCWindow::IPTCWindow(QWidget* parent)
+    : QMainWindow(parent), m_editView(new IPTCEditView), m_footerView(new IPTCFooterView)
+{
+    setWindowTitle("Tagwell");
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_editView, 1);
+    layout->addWidget(m_footerView);
+    setCentralWidget(central);
+    // The form is laid out for an 800-wide scroll view.
+    resize(800, 760);
+    setMinimumWidth(400);
+}
+
+bool IPTCWindow::windowShouldClose()
+{
+    IPTCMainController* controller = AppDelegate::iptcMainController();
+    if (!controller || !controller->editFlag())
+        return true;
+    return IPTCAlert::run(IPTCMessages::kExitQuestion, {"YES", "NO"}) == 0;
+}
+
+void IPTCWindow::closeWithoutAsking()
+{
+    m_closeConfirmed = true;
+    close();
+}
+
+void IPTCWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_closeConfirmed || windowShouldClose())
+        event->accept();
+    else
+        event->ignore();
+}

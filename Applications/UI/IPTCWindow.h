@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMainWindow>
+
+class IPTCEditView;
+class IPTCFooterView;
+
+// The main window: the form's scroll view above the footer bar. It asks
+// before it closes with unsaved edits; closing it ends the application.
+class IPTCWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit IPTCWindow(QWidget* parent = nullptr);
+
+    IPTCEditView* editView() const { return m_editView; }
+    IPTCFooterView* footerView() const { return m_footerView; }
+
+    // Closes without the question: the Quit command has asked already.
+    void closeWithoutAsking();
+    bool windowShouldClose();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    IPTCEditView* m_editView;
+    IPTCFooterView* m_footerView;
+    bool m_closeConfirmed = false;
+};
