@@ -60,6 +60,11 @@ int IPTCAlert::pendingAnswers()
     return Answers().size();
 }
 
+QStringList IPTCAlert::shownMessages()
+{
+    return Shown();
+}
+
 QStringList IPTCAlert::takeShownMessages()
 {
     QStringList shown;

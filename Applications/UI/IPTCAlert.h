@@ -14,6 +14,7 @@ public:
     // For tests: the next alert is answered with this button, unseen.
     static void queueAnswer(const QString& button);
     static int pendingAnswers();
-    // The messages shown (or answered from the queue) since the last call.
+    // The messages shown (or answered from the queue) since the last take.
+    static QStringList shownMessages();
     static QStringList takeShownMessages();
 };

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "AppDelegate.h"
+#include "IPTCAlert.h"
+#include "IPTCApplication.h"
+#include "IPTCEditView.h"
+#include "IPTCFooterView.h"
+#include "IPTCMainController.h"
+#include "IPTCTextField.h"
+#include "IPTCUIObject.h"
+#include "IPTCWindow.h"
+
+// A started application shell with its built form, made afresh for each
+// test function.
+class AppHarness {
+public:
+    AppHarness() : delegate(std::make_unique<AppDelegate>())
+    {
+        IPTCAlert::takeShownMessages();
+        delegate->start();
+        QTRY_VERIFY(controller()->focusChain().size() == 50);
+    }
+
+    ~AppHarness()
+    {
+        delegate.reset();
+        QCoreApplication::processEvents();
+    }
+
+    IPTCMainController* controller() const { return delegate->mainController(); }
+    IPTCWindow* window() const { return delegate->window(); }
+    IPTCFooterView* footer() const { return controller()->footerView(); }
+    IPTCUIObject* field(int id) const { return controller()->fieldObject(id); }
+    IPTCTextField* line(int id) const { return field(id)->textField(); }
+
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+// Clicks the button with this title on the next modal message box, once it is up.
+inline void AnswerNextMessageBox(const QString& title, std::function<void()> whileShown = {})
+{
+    QTimer::singleShot(0, qApp, [title, whileShown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            AnswerNextMessageBox(title, whileShown);  // not up yet
+            return;
+        }
+        if (whileShown)
+            whileShown();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == title) {
+                button->click();
+                return;
+            }
+        }
+        qWarning("no button %s", qPrintable(title));
+    });
+}
+
+inline QString WriteTextFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    file.write(content);
+    return file.fileName();
+}
+
+inline QByteArray PresetDocument(const QString& headline)
+{
+    return "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+           "<rdf:Description rdf:about=\"\" xmlns:photoshop=\"http://ns.adobe.com/photoshop/1.0/\" "
+           "photoshop:Headline=\"" + headline.toUtf8() + "\"/></rdf:RDF></x:xmpmeta>";
+}
+
+// Widget tests run inside Tagwell's own application object, which routes
+// Control+Tab.
+#define TAGWELL_TEST_MAIN(TestClass)                        \
+    int main(int argc, char* argv[])                        \
+    {                                                       \
+        IPTCApplication app(argc, argv);                    \
+        QApplication::setApplicationName("Tagwell");        \
+        QApplication::setApplicationVersion("9.8.7");       \
+        TestClass test;                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                          \
+        return QTest::qExec(&test, argc, argv);             \
+    }
