@@ -1,0 +1,187 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QProcess>
+
+#include "AppHarness.h"
+#include "IPTCAboutWindowController.h"
+#include "IPTCCommonUtility.h"
+#include "IPTCInvalidHexException.h"
+#include "IPTCLaunchChannel.h"
+
+class IPTCAppShellTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppHarness> app;
+    std::unique_ptr<QTemporaryDir> dir;
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        app = std::make_unique<AppHarness>();
+    }
+
+    void cleanup()
+    {
+        app.reset();
+        QCOMPARE(IPTCAlert::pendingAnswers(), 0);
+        IPTCAlert::takeShownMessages();
+    }
+
+    void handedOverFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("xmp") << "Preset.xmp" << true;
+        QTest::newRow("XMP") << "Preset.XMP" << true;
+        QTest::newRow("Xmp") << "Preset.Xmp" << false;
+        QTest::newRow("folder") << "folder.xmp" << false;
+        QTest::newRow("missing") << "missing.xmp" << false;
+        QTest::newRow("photo") << "photo.jpg" << false;
+        QTest::newRow("empty path") << "" << false;
+    }
+
+    void handedOverFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, opened);
+        QString path;
+        if (name == "folder.xmp") {
+            QDir(dir->path()).mkdir(name);
+            path = dir->filePath(name);
+        } else if (name != "missing.xmp" && !name.isEmpty()) {
+            path = WriteTextFile(*dir, name, PresetDocument("Handed over"));
+        } else if (!name.isEmpty()) {
+            path = dir->filePath(name);
+        }
+        if (opened)
+            IPTCAlert::queueAnswer("OK");
+        QCOMPARE(app->delegate->openFile(path), opened);
+        QCOMPARE(app->line(2002)->text(), opened ? QString("Handed over") : QString());
+        QVERIFY(!app->delegate->isOpening());
+    }
+
+    void aFileWhileAnotherIsOpening()
+    {
+        const QString first = WriteTextFile(*dir, "first.xmp", PresetDocument("First"));
+        const QString second = WriteTextFile(*dir, "second.xmp", PresetDocument("Second"));
+        bool secondTaken = true;
+        AnswerNextMessageBox("OK", [&] { secondTaken = app->delegate->openFile(second); });
+        QVERIFY(app->delegate->openFile(first));
+        QVERIFY(!secondTaken);
+        QCOMPARE(app->line(2002)->text(), QString("First"));
+        // Once the first has opened, the next one is taken.
+        IPTCAlert::queueAnswer("OK");
+        QVERIFY(app->delegate->openFile(second));
+        QCOMPARE(app->line(2002)->text(), QString("Second"));
+    }
+
+    void aFileWhileAModalWindowIsUp()
+    {
+        const QString path = WriteTextFile(*dir, "p.xmp", PresetDocument("Late"));
+        bool taken = true;
+        QTimer::singleShot(0, qApp, [&] {
+            taken = app->delegate->openFile(path);
+            QApplication::activeModalWidget()->close();
+        });
+        app->delegate->openAbout();
+        QVERIFY(!taken);
+        QCOMPARE(app->line(2002)->text(), QString());
+    }
+
+    void aSecondLaunchHandsItsFilesOver()
+    {
+        IPTCLaunchChannel channel;
+        QVERIFY(channel.listen());
+        QSignalSpy handed(&channel, &IPTCLaunchChannel::filesHandedOver);
+        QProcess second;
+        second.start(TAGWELL_APP, {dir->filePath("other.xmp"), "relative.xmp"});
+        QTRY_COMPARE(handed.size(), 1);
+        QTRY_COMPARE(second.state(), QProcess::NotRunning);
+        QCOMPARE(second.exitCode(), 0);
+        const QStringList paths = handed.first().first().toStringList();
+        QCOMPARE(paths, QStringList({dir->filePath("other.xmp"), QDir::currentPath() + "/relative.xmp"}));
+    }
+
+    void aboutWindow()
+    {
+        QString version, copyright;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* about = qobject_cast<IPTCAboutWindowController*>(QApplication::activeModalWidget());
+            version = about->version()->text();
+            copyright = about->copyright()->text();
+            about->findChild<QPushButton*>("okButton")->click();
+        });
+        app->delegate->openAbout();
+        QCOMPARE(version, QString("Tagwell Ver. 9.8.7"));
+        QVERIFY(copyright.startsWith(QString::fromUtf8("Copyright \u00a9 2026")));
+        QCOMPARE(copyright.count('\n'), 1);
+        QVERIFY(QFile::exists(AppDelegate::resourcePath("License.rtf")));
+    }
+
+    void colorsFromHexText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("light text") << "#e0e0e0" << QColor(224, 224, 224);
+        QTest::newRow("background") << "#212121" << QColor(33, 33, 33);
+        QTest::newRow("three digits") << "#abc" << QColor(0xaa, 0xbb, 0xcc);
+        QTest::newRow("no hash") << "abc" << QColor(0xaa, 0xbb, 0xcc);
+        QTest::newRow("hashes anywhere") << "a#b#c" << QColor(0xaa, 0xbb, 0xcc);
+        QTest::newRow("bad first pair") << "zz00ff" << QColor(0, 255, 0);
+        QTest::newRow("upper case") << "#FF8000" << QColor(255, 128, 0);
+    }
+
+    void colorsFromHexText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QCOMPARE(IPTCCommonUtility::colorWithHexColorString(text).rgba(), colour.rgba());
+    }
+
+    void badHexLengthsThrow()
+    {
+        for (const char* text : {"#12345", "", "#", "1234567"}) {
+            try {
+                IPTCCommonUtility::colorWithHexColorString(text);
+                QFAIL(text);
+            } catch (const IPTCInvalidHexException& error) {
+                QCOMPARE(QString(error.what()), QString("Hex color not three or six characters excluding hash"));
+                QCOMPARE(QString(IPTCInvalidHexException::name()), QString("InvalidHexException"));
+            }
+        }
+    }
+
+    void supportedFileTypes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("xmp") << "a.xmp" << true;
+        QTest::newRow("XMP") << "a.XMP" << true;
+        QTest::newRow("Xmp") << "a.Xmp" << false;
+        QTest::newRow("JPG") << "a.JPG" << true;
+        QTest::newRow("thm") << "a.thm" << true;
+        QTest::newRow("tif") << "a.tif" << false;
+        QTest::newRow("gif") << "a.gif" << false;
+        QTest::newRow("raw D") << "a.pef" << true;
+        QTest::newRow("raw E") << "a.SRW" << true;
+        QTest::newRow("raw A") << "a.nef" << false;
+        QTest::newRow("folder named xmp") << "dir.xmp/" << true;
+    }
+
+    void supportedFileTypes()
+    {
+        QFETCH(QString, name);
+        QString path = dir->filePath(name);
+        if (name.endsWith('/')) {
+            QDir(dir->path()).mkdir(name.chopped(1));
+            path.chop(1);
+        }
+        QFETCH(bool, supported);
+        QCOMPARE(IPTCCommonUtility::isSupportFileType(path), supported);
+    }
+};
+
+TAGWELL_TEST_MAIN(IPTCAppShellTest)
+#include "IPTCAppShellTest.moc"

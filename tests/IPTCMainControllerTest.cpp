@@ -1,0 +1,395 @@
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+#include "AppHarness.h"
+#include "IPTCAboutWindowController.h"
+#include "IPTCEditDocumentView.h"
+#include "IPTCISOSelectWindowController.h"
+#include "IPTCSavePanel.h"
+
+namespace {
+
+const char kCannotRead[] = "Cannot read '%1.'";
+
+QMimeData* FileDrag(const QString& path)
+{
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path)});
+    return data;
+}
+
+} // namespace
+
+class IPTCMainControllerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppHarness> app;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    // A drag that enters the form (and leaves it again when asked) and is
+    // dropped; true when the form took the drop.
+    bool dropOnForm(const QString& path, bool leaveFirst = false)
+    {
+        QWidget* viewport = app->controller()->editView()->viewport();
+        std::unique_ptr<QMimeData> data(FileDrag(path));
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        if (leaveFirst) {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(viewport, &leave);
+        }
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        return drop.isAccepted();
+    }
+
+    void save(const QString& path)
+    {
+        app->controller()->saveXMPInfo();
+        IPTCSavePanel* panel = app->controller()->savePanel();
+        QVERIFY(panel);
+        QCOMPARE(panel->windowModality(), Qt::WindowModal);
+        panel->selectFile(path);
+        static_cast<QDialog*>(panel)->accept();
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QDir().mkpath(QDir::homePath() + "/Documents");
+        app = std::make_unique<AppHarness>();
+    }
+
+    void cleanup()
+    {
+        app.reset();
+        QCOMPARE(IPTCAlert::pendingAnswers(), 0);
+        IPTCAlert::takeShownMessages();
+    }
+
+    void openAnsweredBothWays()
+    {
+        IPTCMainController* c = app->controller();
+        const QString path = WriteTextFile(*dir, "Studio.xmp", PresetDocument("From the file"));
+        IPTCAlert::queueAnswer("Cancel");
+        c->openXMPFile(path);
+        QCOMPARE(c->lastOpenFileDir(), QString());
+        QCOMPARE(app->line(2002)->text(), QString());
+
+        app->line(2049)->setFocus();
+        QTest::keyClicks(app->line(2049), "typed");
+        IPTCAlert::queueAnswer("OK");
+        c->openXMPFile(path);
+        QCOMPARE(IPTCAlert::takeShownMessages().last(),
+                 QString("Your edits will be replaced.\r\nText that is too long may be cut off.\r\n\r\nNote:\r\n"
+                         "Only IPTC metadata that Tagwell can work with will be loaded."));
+        QCOMPARE(app->line(2002)->text(), QString("From the file"));
+        QCOMPARE(app->line(2049)->text(), QString());  // refilled: fields the file lacks are emptied
+        QCOMPARE(c->openFilePath(), path);
+        QCOMPARE(c->lastOpenFileDir(), dir->path());
+        QCOMPARE(app->window()->windowTitle(), QString("Studio.xmp-Tagwell"));
+        QVERIFY(!c->editFlag());
+        QVERIFY(app->footer()->cartButton()->isEnabled());
+        QVERIFY(!app->footer()->saveButton()->isEnabled());
+        QVERIFY(c->IsEditing());
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("padding");
+        QTest::newRow("too large") << "big.xmp" << 53249;
+        QTest::newRow("not xmp") << "notes.xmp" << -1;
+        QTest::newRow("missing") << "missing.xmp" << -2;
+    }
+
+    void openFailures()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, padding);
+        IPTCMainController* c = app->controller();
+        const QString good = WriteTextFile(*dir, "good.xmp", PresetDocument("Kept"));
+        IPTCAlert::queueAnswer("OK");
+        c->openXMPFile(good);
+        QString path = dir->filePath(name);
+        if (padding == -1)
+            WriteTextFile(*dir, name, "plain text");
+        else if (padding > 0)
+            WriteTextFile(*dir, name, PresetDocument("Big") + QByteArray(padding, ' ').left(padding - 200));
+        IPTCAlert::takeShownMessages();
+        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer("OK");
+        c->openXMPFile(path);
+        QCOMPARE(IPTCAlert::takeShownMessages().last(), QString(kCannotRead).arg(path));
+        QCOMPARE(c->openFilePath(), QString());
+        QCOMPARE(c->lastOpenFileDir(), dir->path());
+        QCOMPARE(app->line(2002)->text(), QString("Kept"));
+        QCOMPARE(app->window()->windowTitle(), QString("good.xmp-Tagwell"));
+    }
+
+    void titleOfLongNames()
+    {
+        const QString name100 = QString(96, 'a') + ".xmp";
+        const QString name101 = QString(97, 'b') + ".xmp";
+        for (const QString& name : {name100, name101}) {
+            const QString path = WriteTextFile(*dir, name, PresetDocument("T"));
+            IPTCAlert::queueAnswer("OK");
+            app->controller()->openXMPFile(path);
+        }
+        QCOMPARE(app->window()->windowTitle(), QString(97, 'b') + "...-Tagwell");
+    }
+
+    void saveWritesThePreset()
+    {
+        IPTCMainController* c = app->controller();
+        app->line(2049)->setFocus();
+        QTest::keyClicks(app->line(2049), "Studio");
+        QTest::keyClicks(app->line(2003), "sky, sea");
+        IPTCAlert::queueAnswer("OK");  // the cart
+        save(dir->filePath("Studio.XMP"));
+        const QString written = dir->filePath("Studio.xmp");
+        QVERIFY(QFile::exists(written));
+        QVERIFY(!c->savePanel());
+        QCOMPARE(c->openFilePath(), written);
+        QCOMPARE(c->lastOpenFileDir(), written);
+        QCOMPARE(app->window()->windowTitle(), QString("Tagwell"));  // saving keeps the title
+        QVERIFY(!c->editFlag());
+        QVERIFY(app->footer()->cartButton()->isEnabled());
+        QVERIFY(!app->footer()->saveButton()->isEnabled());
+
+        // Opened again: the same fields.
+        app->line(2049)->setStringValue("changed");
+        IPTCAlert::queueAnswer("OK");
+        c->openXMPFile(written);
+        QCOMPARE(app->line(2049)->text(), QString("Studio"));
+        QCOMPARE(app->line(2003)->text(), QString("sky, sea"));
+    }
+
+    void saveRefusals()
+    {
+        IPTCMainController* c = app->controller();
+        app->field(2049)->setString(QString::fromUtf8("Caf\u00e9"));
+        IPTCAlert::queueAnswer("OK");
+        c->saveXMPInfo();
+        QVERIFY(!c->savePanel());
+        QCOMPARE(IPTCAlert::takeShownMessages(),
+                 QStringList{"Unable to save the file. Only US-ASCII characters are allowed in Preset Name."});
+
+        app->field(2049)->setString("Fine");
+        app->line(2003)->setFocus();
+        QTest::keyClicks(app->line(2003), "x");
+        const QString cart =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Vexa/TagwellData/007/sub";
+        QDir().mkpath(cart);
+        IPTCAlert::queueAnswer("OK");
+        save(cart + "/p.xmp");
+        QCOMPARE(IPTCAlert::takeShownMessages(),
+                 QStringList{"Unable to save the file. Saving in this location is not allowed."});
+        QVERIFY(!QFile::exists(cart + "/p.xmp"));
+        QVERIFY(c->editFlag());
+
+        // A folder stands where the preset would be written.
+        QDir(dir->path()).mkdir("taken.xmp");
+        IPTCAlert::queueAnswer("OK");
+        save(dir->filePath("taken.XMP"));
+        QCOMPARE(IPTCAlert::takeShownMessages(), QStringList{"Unable to save the file."});
+        QVERIFY(c->editFlag());
+        QCOMPARE(c->openFilePath(), QString());
+
+        c->saveXMPInfo();
+        c->savePanel()->reject();
+        QVERIFY(!c->savePanel());
+        QCOMPARE(IPTCAlert::takeShownMessages(), QStringList());
+
+        // No save in progress any more: a drop opens.
+        const QString path = WriteTextFile(*dir, "after.xmp", PresetDocument("Dropped"));
+        IPTCAlert::queueAnswer("OK");
+        QVERIFY(dropOnForm(path));
+        QTRY_COMPARE(app->line(2002)->text(), QString("Dropped"));
+    }
+
+    void clearAnsweredBothWays()
+    {
+        IPTCMainController* c = app->controller();
+        const QString path = WriteTextFile(*dir, "c.xmp", PresetDocument("Clear me"));
+        IPTCAlert::queueAnswer("OK");
+        c->openXMPFile(path);
+        IPTCAlert::queueAnswer("Cancel");
+        c->clearUIInfo();
+        QCOMPARE(app->line(2002)->text(), QString("Clear me"));
+        IPTCAlert::queueAnswer("OK");
+        c->clearUIInfo();
+        QCOMPARE(IPTCAlert::takeShownMessages().last(),
+                 QString("Your edits will be discarded. Do you want to continue?"));
+        QCOMPARE(app->line(2002)->text(), QString());
+        QCOMPARE(app->window()->windowTitle(), QString("Tagwell"));
+        QCOMPARE(c->openFilePath(), QString());
+        QVERIFY(c->editFlag());
+        QVERIFY(!app->footer()->cartButton()->isEnabled());
+        QVERIFY(app->footer()->saveButton()->isEnabled());
+        QVERIFY(!c->IsEditing());
+
+        // The flag set by Clear makes closing ask.
+        IPTCAlert::queueAnswer("NO");
+        QVERIFY(!app->window()->close());
+        QCOMPARE(IPTCAlert::takeShownMessages(),
+                 QStringList{"Your changes will not be saved. Do you want to exit the application?"});
+        IPTCAlert::queueAnswer("YES");
+        QVERIFY(app->window()->close());
+    }
+
+    void closingWithoutEditsDoesNotAsk()
+    {
+        QVERIFY(app->window()->close());
+        QCOMPARE(IPTCAlert::takeShownMessages(), QStringList());
+    }
+
+    void quitQuestion()
+    {
+        app->line(2002)->setFocus();
+        QTest::keyClicks(app->line(2002), "unsaved");
+        IPTCAlert::queueAnswer("NO");
+        app->delegate->clickQuit();
+        QVERIFY(app->window()->isVisible());
+        QCOMPARE(app->line(2002)->text(), QString("unsaved"));
+        IPTCAlert::queueAnswer("YES");
+        app->delegate->clickQuit();
+        QVERIFY(!app->window()->isVisible());
+        QCOMPARE(IPTCAlert::takeShownMessages().size(), 2);  // the window's own question is not asked again
+    }
+
+    void realMessageBoxButtons()
+    {
+        // The real alert: its buttons in order, Escape answers "NO".
+        app->line(2002)->setFocus();
+        QTest::keyClicks(app->line(2002), "x");
+        QTimer::singleShot(0, qApp, [] {});
+        QStringList seen;
+        AnswerNextMessageBox("NO", [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            for (QAbstractButton* button : box->buttons())
+                seen << button->text();
+            seen << box->text() << box->informativeText() << box->defaultButton()->text()
+                 << box->escapeButton()->text();
+        });
+        QVERIFY(!app->window()->close());
+        QCOMPARE(seen, QStringList({"YES", "NO", "Your changes will not be saved. Do you want to exit the application?",
+                                    "", "YES", "NO"}));
+    }
+
+    void drops()
+    {
+        IPTCMainController* c = app->controller();
+        const QString preset = WriteTextFile(*dir, "drop.XMP", PresetDocument("Dropped"));
+        const QString odd = WriteTextFile(*dir, "drop.Xmp", PresetDocument("Odd"));
+        const QString tiff = WriteTextFile(*dir, "photo.tif", "II*");
+
+        QVERIFY(!dropOnForm(odd));
+        QVERIFY(!dropOnForm(tiff));
+        QVERIFY(!dropOnForm(preset, true));  // dragged in and out again
+        QCoreApplication::processEvents();
+        QCOMPARE(IPTCAlert::shownMessages(), QStringList());
+
+        // While the save panel is up.
+        c->saveXMPInfo();
+        QVERIFY(!dropOnForm(preset));
+        c->savePanel()->reject();
+
+        // While the About window is up.
+        bool refused = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* about = qobject_cast<IPTCAboutWindowController*>(QApplication::activeModalWidget());
+            QVERIFY(about);
+            refused = !dropOnForm(preset);
+            about->accept();
+        });
+        app->delegate->openAbout();
+        QVERIFY(refused);
+        QCoreApplication::processEvents();
+        QCOMPARE(app->line(2002)->text(), QString());
+
+        IPTCAlert::queueAnswer("OK");
+        QVERIFY(dropOnForm(preset));
+        QCOMPARE(app->line(2002)->text(), QString());  // opened after the drop has ended
+        QTRY_COMPARE(app->line(2002)->text(), QString("Dropped"));
+    }
+
+    void openPanelOfTheFooter()
+    {
+        IPTCFooterView* footer = app->footer();
+        const QString path = WriteTextFile(*dir, "panel.xmp", PresetDocument("Chosen"));
+        footer->loadButtonClick();
+        QFileDialog* panel = footer->openPanel();
+        QVERIFY(panel);
+        QCOMPARE(panel->directory().absolutePath(), QDir::homePath() + "/Documents");
+        QCOMPARE(panel->nameFilters(), QStringList{"XMP files (*.xmp *.XMP)"});
+        QVERIFY(app->controller()->checkModalWindow());
+        panel->selectFile(path);
+        IPTCAlert::queueAnswer("OK");
+        static_cast<QDialog*>(panel)->accept();
+        QVERIFY(!footer->openPanel());
+        QTRY_COMPARE(app->line(2002)->text(), QString("Chosen"));
+
+        footer->loadButtonClick();
+        QCOMPARE(footer->openPanel()->directory().absolutePath(), dir->path());
+        footer->openPanel()->reject();
+        QVERIFY(!app->controller()->checkModalWindow());
+    }
+
+    void countryCodePicker_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("choose");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("preselected");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("JPN") << "JPN" << "" << "OK" << "Japan" << "JPN";
+        QTest::newRow("two letters") << "JP" << "" << "OK" << "(none)" << "";
+        QTest::newRow("unknown") << "XYZ" << "" << "OK" << "(none)" << "";
+        QTest::newRow("empty") << "" << "" << "OK" << "(none)" << "";
+        QTest::newRow("Germany") << "FRA" << "Germany" << "OK" << "France" << "DEU";
+        QTest::newRow("cancel") << "FRA" << "Germany" << "Cancel" << "France" << "FRA";
+        QTest::newRow("close box") << "FRA" << "Germany" << "close" << "France" << "FRA";
+    }
+
+    void countryCodePicker()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, choose);
+        QFETCH(QString, button);
+        QFETCH(QString, preselected);
+        QFETCH(QString, result);
+        app->field(2027)->setString(current);
+        QString selectedName, shownCode;
+        int rows = 0;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* picker = qobject_cast<IPTCISOSelectWindowController*>(QApplication::activeModalWidget());
+            QVERIFY(picker);
+            QTableWidget* table = picker->itemTableView();
+            rows = table->rowCount();
+            selectedName = table->selectedItems().value(0)->text();
+            if (!choose.isEmpty())
+                table->selectRow(int(picker->countryNameListArray().indexOf(choose)));
+            shownCode = picker->textField()->text();
+            if (button == "close")
+                picker->close();
+            else
+                picker->findChild<QPushButton*>(button == "OK" ? "okButton" : "cancelButton")->click();
+        });
+        app->controller()->editView()->documentView()->findChild<QPushButton*>("CountryISOCode")->click();
+        QCOMPARE(rows, 250);
+        QCOMPARE(selectedName, preselected);
+        if (choose == "Germany")
+            QCOMPARE(shownCode, QString("DEU"));
+        QCOMPARE(app->field(2027)->string(), result);
+        QVERIFY(!app->controller()->editFlag());  // the picker does not mark an edit
+    }
+};
+
+TAGWELL_TEST_MAIN(IPTCMainControllerTest)
+#include "IPTCMainControllerTest.moc"
