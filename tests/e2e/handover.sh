@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# End to end on a real X server: `tagwell first.xmp` asks the open question
+# and opens the file; a second `tagwell second.xmp` hands its file to the
+# running window and ends. Keys are real X key presses.
+#   handover.sh TAGWELL    (run under xvfb-run)
+set -euo pipefail
+app=$1
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_DATA_HOME=$work/home/.local/share
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+preset() {
+  printf '<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"><rdf:Description rdf:about="" xmlns:photoshop="http://ns.adobe.com/photoshop/1.0/" photoshop:Headline="%s"/></rdf:RDF></x:xmpmeta>' "$1" > "$2"
+}
+preset First "$work/first.xmp"
+preset Second "$work/second.xmp"
+
+# Presses Return in the open question: the default button is OK.
+answer_ok() {
+  for _ in $(seq 50); do
+    for window in $(xdotool search --onlyvisible --name '^Tagwell$' 2>/dev/null); do
+      xdotool windowfocus --sync "$window" key Return 2>/dev/null || true
+    done
+    xdotool search --onlyvisible --name "^$1-Tagwell\$" >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  echo "the window never showed '$1-Tagwell'"; return 1
+}
+
+"$app" "$work/first.xmp" 2>"$work/first.log" &
+pid=$!
+answer_ok first.xmp
+
+start=$(date +%s%N)
+"$app" "$work/second.xmp" 2>"$work/second.log"
+echo "second launch handed over and ended after $(( ($(date +%s%N) - start) / 1000000 )) ms"
+kill -0 "$pid"
+answer_ok second.xmp
