@@ -8,6 +8,7 @@
 #include "AppHarness.h"
 #include "IPTCAboutWindowController.h"
 #include "IPTCEditDocumentView.h"
+#include "IPTCExportFileCartWindowController.h"
 #include "IPTCISOSelectWindowController.h"
 #include "IPTCSavePanel.h"
 
@@ -150,8 +151,13 @@ private slots:
         app->line(2049)->setFocus();
         QTest::keyClicks(app->line(2049), "Studio");
         QTest::keyClicks(app->line(2003), "sky, sea");
-        IPTCAlert::queueAnswer("OK");  // the cart
+        bool cartShown = false;
+        WithNextModal<IPTCExportFileCartWindowController>([&](IPTCExportFileCartWindowController* cart) {
+            cartShown = !cart->exportFlag() && cart->textField()->text() == "Studio.xmp";
+            cart->close();
+        });
         save(dir->filePath("Studio.XMP"));
+        QVERIFY(cartShown);
         const QString written = dir->filePath("Studio.xmp");
         QVERIFY(QFile::exists(written));
         QVERIFY(!c->savePanel());

@@ -4,15 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "IPTCCardExport.h"
 #include "IPTCCartPaths.h"
+#include "IPTCCartStore.h"
 #include "IPTCFieldCatalogue.h"
 #include "IPTCMessages.h"
 #include "IPTCPresetRules.h"
 #include "IPTCStringConversion.h"
 #include "IPTCTextRules.h"
+#include "IPTCVolumeList.h"
 #include "XMPMetaFile.h"
 
 namespace {
@@ -20,6 +24,11 @@ namespace {
 const char kUsage[] =
     "Usage: tagwell-cli show [--json] FILE\n"
     "       tagwell-cli save [--json INPUT] [--set ID=TEXT]... OUT\n"
+    "       tagwell-cli cart [--json]\n"
+    "       tagwell-cli cart put SLOT FILE\n"
+    "       tagwell-cli cart clear SLOT\n"
+    "       tagwell-cli volumes\n"
+    "       tagwell-cli export DIR\n"
     "       tagwell-cli --help | --version\n";
 
 const char kHelp[] =
@@ -33,6 +42,12 @@ const char kHelp[] =
     "                     fields come from --json INPUT (a JSON object keyed by\n"
     "                     field ID, '-' for standard input) and from each\n"
     "                     --set ID=TEXT, applied in order\n"
+    "  cart               list the 20 cart slots: number, file name, time\n"
+    "  cart put SLOT FILE put a copy of the preset FILE into slot SLOT (1 to 20)\n"
+    "  cart clear SLOT    empty slot SLOT\n"
+    "  volumes            the volumes an export may write to: name, tab, path\n"
+    "  export DIR         write the cart to the memory card mounted at DIR, as\n"
+    "                     DIR/PRIVATE/VEXA/CAM_META/IPTC_nnn.xmp\n"
     "\n"
     "Field IDs run from 2000 to 2049; 'tagwell-cli show --json' lists them all.\n"
     "Exit status: 0 done, 1 refused or failed, 2 a wrong command line.\n";
@@ -151,6 +166,12 @@ int IPTCCommandLine::run(const QStringList& arguments, FILE* out, FILE* err)
         return show(rest, out, err);
     if (command == "save")
         return save(rest, out, err);
+    if (command == "cart")
+        return cart(rest, out, err);
+    if (command == "volumes")
+        return volumes(rest, out, err);
+    if (command == "export")
+        return exportCard(rest, out, err);
     return usage(err);
 }
 
@@ -250,4 +271,84 @@ int IPTCCommandLine::save(const QStringList& arguments, FILE* out, FILE* err)
     }
     Print(out, QStringFromXpString(XMPMetaFile::PresetPathFor(XpStringFromQString(path))) + "\n");
     return 0;
+}
+
+namespace {
+
+// A slot number from 1 to 20, or 0.
+int SlotNumber(const QString& text)
+{
+    bool ok = false;
+    const int slot = text.toInt(&ok);
+    return ok && slot >= 1 && slot <= IPTCCartPaths::kSlotCount ? slot : 0;
+}
+
+} // namespace
+
+int IPTCCommandLine::cart(const QStringList& arguments, FILE* out, FILE* err)
+{
+    IPTCCartTable rows;
+    IPTCCartStore::createExportTableSource(rows);
+    if (arguments.isEmpty() || arguments == QStringList{"--json"}) {
+        if (arguments.isEmpty()) {
+            for (const IPTCCartRow& row : rows)
+                Print(out, row.number + (row.fileName.isEmpty() ? "" : " " + row.fileName) +
+                               (row.timeStamp.isEmpty() ? "" : "  " + row.timeStamp) + "\n");
+            return 0;
+        }
+        QJsonArray array;
+        for (const IPTCCartRow& row : rows)
+            array.append(QJsonObject{{"number", row.number.chopped(1).toInt()},
+                                     {"fileName", row.fileName},
+                                     {"timeStamp", row.timeStamp}});
+        Print(out, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+        return 0;
+    }
+
+    const QString action = arguments.first();
+    const int slot = arguments.size() >= 2 ? SlotNumber(arguments[1]) : 0;
+    QString path;
+    if (action == "put" && arguments.size() == 3 && slot) {
+        path = QFileInfo(arguments[2]).absoluteFilePath();
+        if (!QFileInfo(path).isFile()) {
+            Print(err, QString(IPTCCartStore::kOriginalNotFound) + "\n");
+            return 1;
+        }
+        IPTCCartStore::stageCopy(rows, slot - 1, path);
+    } else if (action == "clear" && arguments.size() == 2 && slot) {
+        IPTCCartStore::stageRemoval(rows, slot - 1);
+    } else {
+        return usage(err);
+    }
+    const QString failure = IPTCCartStore::commit(rows, path);
+    if (!failure.isEmpty()) {
+        Print(err, failure + "\n");
+        return 1;
+    }
+    return 0;
+}
+
+int IPTCCommandLine::volumes(const QStringList& arguments, FILE* out, FILE* err)
+{
+    if (!arguments.isEmpty())
+        return usage(err);
+    for (const auto& [name, path] : IPTCVolumeList::mounted())
+        Print(out, QString::fromUtf8(name) + "\t" + path + "\n");
+    return 0;
+}
+
+int IPTCCommandLine::exportCard(const QStringList& arguments, FILE* out, FILE* err)
+{
+    if (arguments.size() != 1 || arguments.first().startsWith("--"))
+        return usage(err);
+    QString volume = QDir::cleanPath(QFileInfo(arguments.first()).absoluteFilePath());
+    if (!QFileInfo(volume).isDir()) {
+        Print(err, QString("%1 is not a folder\n").arg(arguments.first()));
+        return 1;
+    }
+    XMPMetaFile reader;
+    const QString message = IPTCCardExport::exportTo(volume, reader);
+    const bool completed = message == IPTCCardExport::kCompleted;
+    Print(completed ? out : err, message + "\n");
+    return completed ? 0 : 1;
 }

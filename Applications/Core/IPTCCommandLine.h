@@ -14,5 +14,8 @@ public:
 private:
     static int show(const QStringList& arguments, FILE* out, FILE* err);
     static int save(const QStringList& arguments, FILE* out, FILE* err);
+    static int cart(const QStringList& arguments, FILE* out, FILE* err);
+    static int volumes(const QStringList& arguments, FILE* out, FILE* err);
+    static int exportCard(const QStringList& arguments, FILE* out, FILE* err);
     static int usage(FILE* err);
 };

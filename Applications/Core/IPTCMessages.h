@@ -13,6 +13,8 @@ inline constexpr char kSaveNotAscii[] = "Unable to save the file. Only US-ASCII 
 inline constexpr char kSaveTooLong[] = "Unable to save the file. Cut off the text.";
 inline constexpr char kClearQuestion[] = "Your edits will be discarded. Do you want to continue?";
 inline constexpr char kExitQuestion[] = "Your changes will not be saved. Do you want to exit the application?";
+inline constexpr char kExportQuestion[] =
+    "To export your changes, save your changes before exporting. Do you want to continue?";
 inline constexpr char kOnlyAscii[] = "Only US-ASCII characters are allowed in %1.";
 
 } // namespace IPTCMessages

@@ -9,6 +9,7 @@
 
 #include "IPTCAboutWindowController.h"
 #include "IPTCAlert.h"
+#include "IPTCCartStore.h"
 #include "IPTCMainController.h"
 #include "IPTCMessages.h"
 #include "IPTCWindow.h"
@@ -25,6 +26,7 @@ const char* const AppDelegate::kLicenseAgreementAddress = "https://tagwell.examp
 AppDelegate::AppDelegate() : m_window(new IPTCWindow)
 {
     gInstance = this;
+    IPTCCartStore::createExportTableSource(m_tableData);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_mainController = new IPTCMainController(m_window, this);
     buildMenus();

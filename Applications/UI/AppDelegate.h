@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include "IPTCCartRow.h"
+
 class IPTCMainController;
 class IPTCWindow;
 
@@ -41,6 +43,8 @@ public:
     bool isOpening() const { return m_isOpening; }
     qint64 selectedRow() const { return m_selectedRow; }
     void setSelectedRow(qint64 row) { m_selectedRow = row; }
+    // The cart table, rebuilt from the slot folders whenever the cart window opens.
+    IPTCCartTable& tableData() { return m_tableData; }
     IPTCMainController* mainController() const { return m_mainController; }
     IPTCWindow* window() const { return m_window; }
 
@@ -49,6 +53,7 @@ private:
 
     bool m_isOpening = false;
     qint64 m_selectedRow = 0;
+    IPTCCartTable m_tableData;
     IPTCWindow* m_window;
     IPTCMainController* m_mainController;
 };

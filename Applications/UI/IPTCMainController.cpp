@@ -9,10 +9,13 @@
 #include <QTimer>
 
 #include "IPTCAlert.h"
+#include "IPTCCardExport.h"
 #include "IPTCCartPaths.h"
 #include "IPTCCommonUtility.h"
 #include "IPTCEditDocumentView.h"
 #include "IPTCEditView.h"
+#include "IPTCExportFileCartWindowController.h"
+#include "IPTCExportWindowController.h"
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFooterView.h"
 #include "IPTCISOSelectWindowController.h"
@@ -288,13 +291,35 @@ void IPTCMainController::btnISOSelectClicked(const QString& identifier)
 
 void IPTCMainController::cartXMPInfo(bool isExport)
 {
-    IPTCAlert::run(isExport ? "Exporting to a memory card is not available yet." : "The cart is not available yet.",
-                   {"OK"});
-    if (!isExport) {
-        m_footerView->cartButton()->setEnabled(true);
-        m_footerView->saveButton()->setEnabled(false);
-        setEditFlag(false);
+    if (isExport && m_editFlag && IPTCAlert::run(IPTCMessages::kExportQuestion, {"OK", "Cancel"}) != 0)
+        return;
+    bool confirmed;
+    {
+        IPTCExportFileCartWindowController cart(m_window);
+        cart.setExportFlag(isExport);
+        confirmed = cart.runModel();
     }
+    if (isExport) {
+        // The cart window has closed before the volume window opens.
+        if (confirmed)
+            exportXMPInfo();
+        return;
+    }
+    m_footerView->cartButton()->setEnabled(true);
+    m_footerView->saveButton()->setEnabled(false);
+    setEditFlag(false);
+}
+
+void IPTCMainController::exportXMPInfo()
+{
+    QString volume;
+    {
+        IPTCExportWindowController volumes(m_window);
+        if (!volumes.runModel())
+            return;
+        volume = volumes.selectedDevicePath();
+    }
+    showErrorDialog(IPTCCardExport::exportTo(volume, m_xmpMetaFile));
 }
 
 void IPTCMainController::draggingFileEnded(const QString& path)

@@ -41,6 +41,8 @@ public:
     void btnISOSelectClicked(const QString& identifier);
     // Shows the cart window; with isExport, leads on to the export.
     void cartXMPInfo(bool isExport);
+    // The volume window, then the writing of the card.
+    void exportXMPInfo();
     void draggingFileEnded(const QString& path) override;
 
     bool IsEditing() const;

@@ -95,3 +95,15 @@ inline QByteArray PresetDocument(const QString& headline)
         QTEST_SET_MAIN_SOURCE_PATH                          \
         return QTest::qExec(&test, argc, argv);             \
     }
+
+// Runs the action on the next modal window of type T once it is up.
+template <typename T>
+void WithNextModal(std::function<void(T*)> action)
+{
+    QTimer::singleShot(0, qApp, [action] {
+        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget()))
+            action(window);
+        else
+            WithNextModal<T>(action);
+    });
+}

@@ -1,0 +1,251 @@
+#include "IPTCExportFileCartWindowController.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+#include "AppDelegate.h"
+#include "IPTCAlert.h"
+#include "IPTCCartStore.h"
+#include "IPTCLog.h"
+#include "IPTCMainController.h"
+#include "ui_IPTCExportFileCartWindowController.h"
+
+namespace {
+
+const char kDescription[] = "For single preset models, copy the preset file to \" No. [01:] \".";
+constexpr int kFileNameColumn = 1;
+constexpr int kInitialWidths[4] = {50, 220, 140, 30};
+// No file name is wider than this on any screen; the column stops there.
+constexpr int kWidestColumn = 4000;
+
+} // namespace
+
+const char* const IPTCExportFileCartWindowController::kColumnKeys[4] = {"number", "fileName", "timeStamp", "editFlag"};
+
+IPTCExportFileCartWindowController::IPTCExportFileCartWindowController(QWidget* parent)
+    : QDialog(parent), m_ui(new Ui::IPTCExportFileCartWindowController)
+{
+    m_ui->setupUi(this);
+    connect(m_ui->cartButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnCopyToCartClicked);
+    connect(m_ui->removeButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnRemoveClicked);
+    connect(m_ui->OKButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnOKClicked);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnCancelClicked);
+    connect(m_ui->tableView, &QTableWidget::itemSelectionChanged, this,
+            &IPTCExportFileCartWindowController::tableViewSelectionDidChange);
+}
+
+IPTCExportFileCartWindowController::~IPTCExportFileCartWindowController()
+{
+    delete m_ui;
+}
+
+QTableWidget* IPTCExportFileCartWindowController::tableView() const { return m_ui->tableView; }
+QPushButton* IPTCExportFileCartWindowController::OKButton() const { return m_ui->OKButton; }
+QPushButton* IPTCExportFileCartWindowController::cartButton() const { return m_ui->cartButton; }
+QPushButton* IPTCExportFileCartWindowController::removeButton() const { return m_ui->removeButton; }
+QLineEdit* IPTCExportFileCartWindowController::textField() const { return m_ui->textField; }
+QLabel* IPTCExportFileCartWindowController::labelDescription() const { return m_ui->labelDescription; }
+
+bool IPTCExportFileCartWindowController::runModel()
+{
+    windowDidLoad();
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_retVal = false;
+    exec();
+    return m_retVal;
+}
+
+void IPTCExportFileCartWindowController::windowDidLoad()
+{
+    QTableWidget* table = m_ui->tableView;
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsMovable(false);
+    for (int column = 0; column < 4; ++column)
+        table->setColumnWidth(column, kInitialWidths[column]);
+
+    if (m_exportFlag) {
+        m_ui->OKButton->setText("Export");
+        setWindowTitle("Export");
+    } else {
+        IPTCMainController* controller = AppDelegate::iptcMainController();
+        m_openFilePath = controller ? controller->openFilePath() : QString();
+        m_ui->textField->setText(QFileInfo(m_openFilePath).fileName());
+    }
+    m_ui->fileLabel->setVisible(!m_exportFlag);
+    m_ui->textField->setVisible(!m_exportFlag);
+    m_ui->labelDescription->setText(kDescription);
+    m_ui->cartButton->setEnabled(false);
+    m_ui->removeButton->setEnabled(false);
+    m_maxCellWidth = 0;
+    m_minCellWidth = 0;
+    m_resetCellWidth = false;
+
+    IPTCCartStore::createExportTableSource(AppDelegate::instance()->tableData());
+    reloadData();
+    selectRowAlone(AppDelegate::instance()->selectedRow());
+}
+
+void IPTCExportFileCartWindowController::reloadData()
+{
+    ++m_reloadCount;
+    QTableWidget* table = m_ui->tableView;
+    const IPTCCartTable& rows = AppDelegate::instance()->tableData();
+    bool widthChanged = false;
+    int changedRow = -1;
+    {
+        // Refilling the cells is no selection by the user.
+        const QSignalBlocker blocker(table);
+        table->setRowCount(int(rows.size()));
+        for (int row = 0; row < int(rows.size()); ++row) {
+            for (int column = 0; column < 4; ++column) {
+                QTableWidgetItem* item = table->item(row, column);
+                if (!item) {
+                    item = new QTableWidgetItem;
+                    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+                    table->setItem(row, column, item);
+                }
+                item->setText(rows[row].value(kColumnKeys[column]));
+                if (column == kFileNameColumn &&
+                    adjustCellWidth(column, kColumnKeys[column], item->text(), table->font()) && !widthChanged) {
+                    widthChanged = true;
+                    changedRow = row;
+                }
+            }
+        }
+    }
+    if (widthChanged && !m_reloading) {
+        IPTCLog(QString("%1:%2:row=%3:cell width has been modified so should be reload table data.")
+                    .arg("-[IPTCExportFileCartWindowController tableView:viewForTableColumn:row:]", "fileName")
+                    .arg(changedRow));
+        // One more pass shows every cell at the new width; it changes nothing more.
+        m_reloading = true;
+        reloadData();
+        m_reloading = false;
+        const QSignalBlocker blocker(table);
+        selectRowAlone(m_selectedRow);
+    }
+}
+
+void IPTCExportFileCartWindowController::selectRowAlone(qint64 row)
+{
+    QTableWidget* table = m_ui->tableView;
+    if (row < 0 || row >= table->rowCount())
+        return;
+    table->clearSelection();
+    table->selectRow(int(row));
+    table->scrollToItem(table->item(int(row), 0));
+}
+
+void IPTCExportFileCartWindowController::tableViewSelectionDidChange()
+{
+    const QModelIndexList selected = m_ui->tableView->selectionModel()->selectedRows();
+    m_selectedRow = selected.isEmpty() ? -1 : selected.first().row();
+    IPTCLog(QString::asprintf("row = %d", int(m_selectedRow)));
+    if (!m_exportFlag) {
+        m_ui->cartButton->setEnabled(true);
+        m_ui->removeButton->setEnabled(true);
+    }
+}
+
+void IPTCExportFileCartWindowController::btnCopyToCartClicked()
+{
+    // Without a preset file in the editor there is nothing to copy: staging
+    // it would only empty the slot.
+    if (m_selectedRow < 0 || m_openFilePath.isEmpty())
+        return;
+    IPTCCartStore::stageCopy(AppDelegate::instance()->tableData(), int(m_selectedRow), m_openFilePath);
+    reloadData();
+    selectRowAlone(m_selectedRow);
+}
+
+void IPTCExportFileCartWindowController::btnRemoveClicked()
+{
+    if (m_selectedRow < 0)
+        return;
+    if (IPTCCartStore::stageRemoval(AppDelegate::instance()->tableData(), int(m_selectedRow))) {
+        m_resetCellWidth = true;
+        reloadData();
+    }
+}
+
+void IPTCExportFileCartWindowController::btnOKClicked()
+{
+    if (!m_exportFlag) {
+        const QString failure = IPTCCartStore::commit(AppDelegate::instance()->tableData(), m_openFilePath);
+        if (!failure.isEmpty()) {
+            IPTCAlert::run(failure, {"OK"});
+            m_retVal = false;
+            reject();
+            return;
+        }
+    }
+    m_retVal = true;
+    accept();
+}
+
+void IPTCExportFileCartWindowController::btnCancelClicked()
+{
+    m_retVal = false;
+    reject();
+}
+
+void IPTCExportFileCartWindowController::done(int result)
+{
+    // Every way out remembers the selection for the next opening.
+    if (AppDelegate* delegate = AppDelegate::instance())
+        delegate->setSelectedRow(m_selectedRow);
+    QDialog::done(result);
+}
+
+QSizeF IPTCExportFileCartWindowController::getTextSize(const QString& text, const QFont& font)
+{
+    if (text.isEmpty())
+        return QSizeF(0, 0);
+    const QFontMetricsF metrics(font);
+    return QSizeF(metrics.horizontalAdvance(text), metrics.height());
+}
+
+bool IPTCExportFileCartWindowController::adjustCellWidth(int column, const QString& columnName,
+                                                         const QString& content, const QFont& font)
+{
+    if (columnName != "fileName")
+        return false;
+    QTableWidget* table = m_ui->tableView;
+    bool changed = false;
+    if (m_minCellWidth == 0) {
+        m_maxCellWidth = m_minCellWidth = float(table->columnWidth(column));
+        IPTCLog(QString::asprintf("%s:Initialize cell width minCellWidth=%f maxCellWidth=%f",
+                                  "-[IPTCExportFileCartWindowController adjustCellWidth:columnName:content:fontObject:]",
+                                  m_minCellWidth, m_maxCellWidth));
+    }
+    if (m_resetCellWidth) {
+        IPTCLog(QString::asprintf("reset cell width from %f to %f", double(table->columnWidth(column)),
+                                  double(m_minCellWidth)));
+        m_resetCellWidth = false;
+        table->setColumnWidth(column, int(m_minCellWidth));
+        m_maxCellWidth = m_minCellWidth;
+        changed = true;
+    }
+    const double textWidth = getTextSize(content, font).width();
+    float candidate = m_maxCellWidth;
+    if (textWidth != 0)
+        candidate = float(textWidth + double(float(textWidth / double(content.size()))));
+    if (candidate > m_maxCellWidth)
+        m_maxCellWidth = candidate;
+    // Whole pixels, so that the width set is the width found at the next pass.
+    const int target = std::min(int(std::ceil(m_maxCellWidth)), kWidestColumn);
+    if (table->columnWidth(column) != target) {
+        IPTCLog(QString::asprintf("%s cell width change from %f to %f", qPrintable(columnName),
+                                  double(table->columnWidth(column)), double(m_maxCellWidth)));
+        table->setColumnWidth(column, target);
+        changed = true;
+    }
+    return changed;
+}
