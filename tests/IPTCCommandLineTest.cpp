@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -14,9 +15,14 @@ struct Result {
     QString err;
 };
 
-Result RunCli(const QStringList& arguments, const QByteArray& input = QByteArray())
+Result RunCli(const QStringList& arguments, const QByteArray& input = QByteArray(), const QString& dataHome = QString())
 {
     QProcess process;
+    if (!dataHome.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", dataHome);
+        process.setProcessEnvironment(environment);
+    }
     process.start(TAGWELL_CLI, arguments);
     if (!process.waitForStarted())
         qFatal("cannot start tagwell-cli");
@@ -286,6 +292,56 @@ private slots:
         QCOMPARE(RunCli({"show", Fixture("exiftool-XMP.xmp")}).exitCode, 0);
         for (const char* noXmp : {"exiftool-IPTC.jpg", "exiftool-ExifTool.tif"})
             QCOMPARE(RunCli({"show", Fixture(noXmp)}).exitCode, 1);
+    }
+
+    void cartAndExport()
+    {
+        QTemporaryDir home, card;
+        const QString preset = home.filePath("p.xmp");
+        QCOMPARE(RunCli({"save", "--set", "2049=P", preset}).exitCode, 0);
+        const auto cli = [&home](const QStringList& arguments) { return RunCli(arguments, {}, home.path()); };
+
+        QCOMPARE(cli({"cart", "put", "1", preset}).exitCode, 0);
+        QCOMPARE(cli({"cart", "put", "20", preset}).exitCode, 0);
+        QCOMPARE(cli({"cart", "put", "4", preset}).exitCode, 0);
+        QCOMPARE(cli({"cart", "clear", "4"}).exitCode, 0);
+        QCOMPARE(cli({"cart", "clear", "5"}).exitCode, 0);  // already empty
+        const Result missing = cli({"cart", "put", "2", home.filePath("none.xmp")});
+        QCOMPARE(missing.exitCode, 1);
+        QCOMPARE(missing.err, QString("Unable to copy the preset file. The original file is not found.\n"));
+        for (const QStringList& wrong : {QStringList{"cart", "put", "21", preset}, QStringList{"cart", "put", "0", preset},
+                                         QStringList{"cart", "clear"}, QStringList{"cart", "list"}})
+            QCOMPARE(cli(wrong).exitCode, 2);
+
+        const Result listed = cli({"cart"});
+        QCOMPARE(listed.exitCode, 0);
+        const QStringList lines = listed.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 20);
+        QVERIFY(QRegularExpression("^01: p\\.xmp  \\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d$").match(lines[0]).hasMatch());
+        QCOMPARE(lines[3], QString("04:"));
+        const QJsonArray rows = QJsonDocument::fromJson(cli({"cart", "--json"}).out.toUtf8()).array();
+        QCOMPARE(rows.size(), 20);
+        QCOMPARE(rows[19].toObject().value("fileName").toString(), QString("p.xmp"));
+        QCOMPARE(rows[19].toObject().value("number").toInt(), 20);
+
+        const Result exported = cli({"export", card.path()});
+        QCOMPARE(exported.out, QString("Exporting completed.\n"));
+        QCOMPARE(exported.exitCode, 0);
+        QCOMPARE(QDir(card.filePath("PRIVATE/VEXA/CAM_META")).entryList(QDir::Files),
+                 QStringList({"IPTC_001.xmp", "IPTC_020.xmp"}));
+
+        QFile junk(home.filePath("Vexa/TagwellData/020/junk"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.close();
+        const Result corrupted = cli({"export", card.path()});
+        QCOMPARE(corrupted.exitCode, 1);
+        QVERIFY(corrupted.err.contains("\" No: [20] \" is corrupted"));
+        QCOMPARE(cli({"export", home.filePath("no-such-card")}).exitCode, 1);
+
+        const Result volumes = cli({"volumes"});
+        QCOMPARE(volumes.exitCode, 0);
+        for (const QString& line : volumes.out.split('\n', Qt::SkipEmptyParts))
+            QCOMPARE(line.count('\t'), 1);
     }
 
     void referenceImage()

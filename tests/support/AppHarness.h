@@ -19,6 +19,7 @@
 #include "IPTCTextField.h"
 #include "IPTCUIObject.h"
 #include "IPTCWindow.h"
+#include "PresetDocument.h"
 
 // A started application shell with its built form, made afresh for each
 // test function.
@@ -76,12 +77,6 @@ inline QString WriteTextFile(const QTemporaryDir& dir, const QString& name, cons
     return file.fileName();
 }
 
-inline QByteArray PresetDocument(const QString& headline)
-{
-    return "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
-           "<rdf:Description rdf:about=\"\" xmlns:photoshop=\"http://ns.adobe.com/photoshop/1.0/\" "
-           "photoshop:Headline=\"" + headline.toUtf8() + "\"/></rdf:RDF></x:xmpmeta>";
-}
 
 // Widget tests run inside Tagwell's own application object, which routes
 // Control+Tab.

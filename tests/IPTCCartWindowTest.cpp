@@ -1,0 +1,239 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "AppHarness.h"
+#include "CartFixture.h"
+#include "IPTCCartStore.h"
+#include "IPTCExportFileCartWindowController.h"
+#include "IPTCExportWindowController.h"
+#include "IPTCVolumeList.h"
+
+using CartWindow = IPTCExportFileCartWindowController;
+
+class IPTCCartWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CartFixture> cart;
+    std::unique_ptr<AppHarness> app;
+    QString editorFile;
+
+    QString cell(CartWindow* window, int row, int column) { return window->tableView()->item(row, column)->text(); }
+
+    // Opens the cart window, lets the action work in it, and waits for it to close.
+    void inCartWindow(bool exportMode, std::function<void(CartWindow*)> action)
+    {
+        bool ran = false;
+        WithNextModal<CartWindow>([&](CartWindow* window) {
+            action(window);
+            ran = true;
+            if (window->isVisible())
+                window->close();
+        });
+        app->controller()->cartXMPInfo(exportMode);
+        QVERIFY(ran);
+    }
+
+private slots:
+    void init()
+    {
+        cart = std::make_unique<CartFixture>();
+        app = std::make_unique<AppHarness>();
+        editorFile = cart->path("Editor.xmp");
+        QFile file(editorFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PresetDocument("Editor"));
+        file.close();
+        IPTCAlert::queueAnswer("OK");
+        app->controller()->openXMPFile(editorFile);
+        IPTCAlert::takeShownMessages();
+    }
+
+    void cleanup()
+    {
+        app.reset();
+        IPTCVolumeList::setMountTablePath("/proc/self/mountinfo");
+        QCOMPARE(IPTCAlert::pendingAnswers(), 0);
+        IPTCAlert::takeShownMessages();
+    }
+
+    void cartModeAtFirstOpening()
+    {
+        inCartWindow(false, [&](CartWindow* window) {
+            QCOMPARE(window->selectedRow(), 0);
+            QVERIFY(window->cartButton()->isEnabled());
+            QVERIFY(window->removeButton()->isEnabled());
+            QCOMPARE(window->OKButton()->text(), QString("OK"));
+            QCOMPARE(window->textField()->text(), QString("Editor.xmp"));
+            QCOMPARE(window->labelDescription()->text(),
+                     QString("For single preset models, copy the preset file to \" No. [01:] \"."));
+            QCOMPARE(window->tableView()->rowCount(), 20);
+            QCOMPARE(cell(window, 19, 0), QString("20:"));
+        });
+    }
+
+    void exportModeIsReadOnly()
+    {
+        inCartWindow(true, [&](CartWindow* window) {
+            QCOMPARE(window->OKButton()->text(), QString("Export"));
+            QVERIFY(!window->cartButton()->isEnabled());
+            window->tableView()->selectRow(3);
+            QCOMPARE(window->selectedRow(), 3);
+            QVERIFY(!window->cartButton()->isEnabled());
+            QVERIFY(!window->removeButton()->isEnabled());
+        });
+    }
+
+    void copyThenCancelIsForgottenButTheRowIsRemembered()
+    {
+        inCartWindow(false, [&](CartWindow* window) {
+            window->tableView()->selectRow(4);
+            window->btnCopyToCartClicked();
+            QCOMPARE(cell(window, 4, 1), QString("Editor.xmp"));
+            QCOMPARE(cell(window, 4, 3), QString("*"));
+            QCOMPARE(window->selectedRow(), 4);
+            window->tableView()->selectRow(6);
+            window->btnCopyToCartClicked();
+            QCOMPARE(cell(window, 6, 1), QString("Editor.xmp"));
+            QCOMPARE(cell(window, 6, 2), IPTCCartStore::getTimestampFromFilePath(editorFile));
+            window->tableView()->selectRow(4);
+            window->btnCancelClicked();
+        });
+        QCOMPARE(cart->slotNames(5), QStringList());
+        inCartWindow(false, [&](CartWindow* window) {
+            QCOMPARE(window->selectedRow(), 4);
+            QCOMPARE(cell(window, 4, 1), QString());
+            QCOMPARE(cell(window, 4, 3), QString());
+        });
+    }
+
+    void okWritesTheStagedRows()
+    {
+        cart->putInSlot(2, "old.xmp", PresetDocument("old"));
+        app->line(2002)->setFocus();
+        QTest::keyClicks(app->line(2002), "edited");
+        inCartWindow(false, [&](CartWindow* window) {
+            window->tableView()->selectRow(0);
+            window->btnCopyToCartClicked();
+            window->tableView()->selectRow(1);
+            window->btnRemoveClicked();
+            QCOMPARE(cell(window, 1, 1), QString());
+            QCOMPARE(cell(window, 1, 3), QString("*"));
+            window->btnOKClicked();
+        });
+        QCOMPARE(cart->slotNames(1), QStringList{"Editor.xmp"});
+        QVERIFY(!QFileInfo::exists(IPTCCartPaths::slotFolder(2)));
+        QVERIFY(!app->controller()->editFlag());
+        QVERIFY(app->footer()->cartButton()->isEnabled());
+        QVERIFY(!app->footer()->saveButton()->isEnabled());
+    }
+
+    void theCloseBoxWritesNothingButClearsTheEditFlag()
+    {
+        app->line(2002)->setFocus();
+        QTest::keyClicks(app->line(2002), "edited");
+        QVERIFY(app->controller()->editFlag());
+        inCartWindow(false, [&](CartWindow* window) {
+            window->btnCopyToCartClicked();
+            window->close();
+        });
+        QCOMPARE(cart->slotNames(1), QStringList());
+        QVERIFY(!app->controller()->editFlag());
+        QVERIFY(!app->footer()->saveButton()->isEnabled());
+    }
+
+    void theFileNameColumnSettles()
+    {
+        const QString longName = QString(200, 'w') + ".xmp";
+        cart->putInSlot(3, longName, PresetDocument("long"));
+        cart->putInSlot(5, "short.xmp", PresetDocument("short"));
+        inCartWindow(false, [&](CartWindow* window) {
+            QTableWidget* table = window->tableView();
+            const double width = CartWindow::getTextSize(longName, table->font()).width();
+            const int expected = int(std::ceil(float(width + double(float(width / longName.size())))));
+            QCOMPARE(table->columnWidth(1), expected);
+            QVERIFY2(window->reloadCount() <= 2, qPrintable(QString::number(window->reloadCount())));
+            QCOMPARE(window->selectedRow(), 0);
+            const int reloads = window->reloadCount();
+            table->selectRow(2);
+            window->btnRemoveClicked();  // back to the layout's width, then as wide as what is left
+            QCOMPARE(window->minCellWidth(), 220.0f);
+            QVERIFY(table->columnWidth(1) < expected);
+            QVERIFY(table->columnWidth(1) >= 220);
+            QVERIFY(window->reloadCount() - reloads <= 2);
+            QCOMPARE(window->selectedRow(), 2);
+        });
+    }
+
+    void exportAfterTheQuestion()
+    {
+        QTemporaryDir card;
+        QTemporaryDir tables;
+        QFile table(tables.filePath("mountinfo"));
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write("22 1 259:2 / / rw,relatime - ext4 /dev/root rw\n50 26 8:17 / " + card.path().toUtf8() +
+                    " rw,relatime - vfat /dev/sdb1 rw\n");
+        table.close();
+        IPTCVolumeList::setMountTablePath(table.fileName());
+        cart->putInSlot(2, "p.xmp", PresetDocument("card"));
+
+        app->line(2002)->setFocus();
+        QTest::keyClicks(app->line(2002), "unsaved");
+        IPTCAlert::queueAnswer("Cancel");
+        app->footer()->exportButtonClick();  // ends at the question
+        QCOMPARE(IPTCAlert::takeShownMessages(),
+                 QStringList{"To export your changes, save your changes before exporting. Do you want to continue?"});
+
+        QStringList sequence;
+        IPTCAlert::queueAnswer("OK");
+        WithNextModal<CartWindow>([&](CartWindow* window) {
+            sequence << "cart:" + window->OKButton()->text();
+            WithNextModal<IPTCExportWindowController>([&](IPTCExportWindowController* volumes) {
+                sequence << "volumes:" + volumes->comboBox()->currentText();
+                sequence << QString(QApplication::topLevelWidgets().contains(window) && window->isVisible() ? "cart still up"
+                                                                                                          : "cart closed");
+                sequence << volumes->lable()->text() << volumes->lableDescription()->text();
+                IPTCAlert::queueAnswer("OK");
+                volumes->okButton()->click();
+            });
+            window->OKButton()->click();
+        });
+        app->footer()->exportButtonClick();
+        QCOMPARE(sequence, QStringList({"cart:Export", "volumes:" + QFileInfo(card.path()).fileName(), "cart closed",
+                                        "Select a drive to export to. ",
+                                        "Note:\nOnly memory cards formatted on the camera can be exported to."}));
+        QCOMPARE(IPTCAlert::takeShownMessages().last(), QString("Exporting completed."));
+        QCOMPARE(QDir(card.filePath("PRIVATE/VEXA/CAM_META")).entryList(QDir::Files), QStringList{"IPTC_002.xmp"});
+        QVERIFY(app->controller()->editFlag());  // the export leaves the edit flag alone
+    }
+
+    void noVolumeToOffer()
+    {
+        QTemporaryDir tables;
+        QFile table(tables.filePath("mountinfo"));
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write("22 1 259:2 / / rw,relatime - ext4 /dev/root rw\n");
+        table.close();
+        IPTCVolumeList::setMountTablePath(table.fileName());
+        bool okEnabled = true;
+        QString shown = "?";
+        WithNextModal<CartWindow>([&](CartWindow* window) {
+            WithNextModal<IPTCExportWindowController>([&](IPTCExportWindowController* volumes) {
+                okEnabled = volumes->okButton()->isEnabled();
+                shown = volumes->comboBox()->currentText();
+                volumes->close();
+            });
+            window->OKButton()->click();
+        });
+        app->controller()->cartXMPInfo(true);
+        QVERIFY(!okEnabled);
+        QCOMPARE(shown, QString());
+        QCOMPARE(IPTCAlert::takeShownMessages(), QStringList());  // nothing written, nothing said
+    }
+};
+
+TAGWELL_TEST_MAIN(IPTCCartWindowTest)
+#include "IPTCCartWindowTest.moc"
