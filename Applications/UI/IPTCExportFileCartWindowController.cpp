@@ -67,6 +67,7 @@ void IPTCExportFileCartWindowController::windowDidLoad()
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsMovable(false);
+    table->verticalHeader()->setDefaultSectionSize(24);
     for (int column = 0; column < 4; ++column)
         table->setColumnWidth(column, kInitialWidths[column]);
 
