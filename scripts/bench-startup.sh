@@ -16,5 +16,6 @@ cmake --build build -j2 --target startup-bench >/dev/null
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 bench="$PWD/build/tests/bench/startup-bench"
-XDG_RUNTIME_DIR=$runtime xvfb-run -a hyperfine --style basic --warmup 3 --runs 20 -N \
+# Without Version.plist the update check fails at once and asks no server.
+XDG_RUNTIME_DIR=$runtime TAGWELL_RESOURCE_DIR=$runtime xvfb-run -a hyperfine --style basic --warmup 3 --runs 20 -N \
   "$bench form" "$bench bare"

@@ -8,9 +8,41 @@
 #include "IPTCCommonUtility.h"
 #include "IPTCInvalidHexException.h"
 #include "IPTCLaunchChannel.h"
+#include "LocalHttpServer.h"
+
+#include <QDesktopServices>
+#include <QThread>
+
+// Records the addresses that the application asks the desktop to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 class IPTCAppShellTest : public QObject {
     Q_OBJECT
+
+    // Starts a fresh application whose Version.plist names this address.
+    void startWithUpdateAddress(const QString& address)
+    {
+        app.reset();
+        const QString resources = dir->filePath("resources");
+        QDir().mkpath(resources);
+        QFile plist(resources + "/Version.plist");
+        QVERIFY(plist.open(QIODevice::WriteOnly));
+        plist.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                    "<key>CFBundleShortVersionString</key><string>9.8.7</string>"
+                    "<key>NewVersionURL</key><string>" + address.toUtf8() + "</string></dict></plist>\n");
+        plist.close();
+        qputenv("TAGWELL_RESOURCE_DIR", resources.toUtf8());
+        app = std::make_unique<AppHarness>();
+        qunsetenv("TAGWELL_RESOURCE_DIR");
+    }
 
     std::unique_ptr<AppHarness> app;
     std::unique_ptr<QTemporaryDir> dir;
@@ -104,6 +136,62 @@ private slots:
         QCOMPARE(paths, QStringList({dir->filePath("other.xmp"), QDir::currentPath() + "/relative.xmp"}));
     }
 
+    void updatesAreAnnouncedByA200()
+    {
+        LocalHttpServer server;
+        startWithUpdateAddress(server.url("/ok"));
+        QPushButton* updates = app->footer()->updateButton();
+        QThread* shownOn = nullptr;
+        struct ShowWatcher : QObject {
+            QThread** thread;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show)
+                    *thread = QThread::currentThread();
+                return QObject::eventFilter(watched, event);
+            }
+        } watcher;
+        watcher.thread = &shownOn;
+        updates->installEventFilter(&watcher);
+        QTRY_VERIFY(!updates->isHidden());
+        QVERIFY(updates->isEnabled());
+        QCOMPARE(shownOn, QApplication::instance()->thread());
+        QCOMPARE(server.requests().size(), 1);
+        QVERIFY(server.requests().first().line.startsWith("GET /ok? HTTP/1.1"));
+
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler("http", &recorder, "open");
+        updates->click();
+        QDesktopServices::unsetUrlHandler("http");
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(server.url("/ok"))});
+    }
+
+    void noUpdatesWithoutA200_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("404") << "/missing";
+        QTest::newRow("500") << "/broken";
+    }
+
+    void noUpdatesWithoutA200()
+    {
+        QFETCH(QString, path);
+        LocalHttpServer server;
+        startWithUpdateAddress(server.url(path));
+        QTRY_COMPARE(server.requests().size(), 1);
+        QTest::qWait(200);
+        QVERIFY(app->footer()->updateButton()->isHidden());
+    }
+
+    void noUpdatesFromAServerThatDoesNotVerify()
+    {
+        LocalHttpServer server(true);
+        startWithUpdateAddress(server.url("/ok"));
+        QTest::qWait(1500);
+        QVERIFY(app->footer()->updateButton()->isHidden());
+        QVERIFY(server.requests().isEmpty());
+    }
+
     void aboutWindow()
     {
         QString version, copyright;
@@ -117,7 +205,7 @@ private slots:
         QCOMPARE(version, QString("Tagwell Ver. 9.8.7"));
         QVERIFY(copyright.startsWith(QString::fromUtf8("Copyright \u00a9 2026")));
         QCOMPARE(copyright.count('\n'), 1);
-        QVERIFY(QFile::exists(AppDelegate::resourcePath("License.rtf")));
+        QVERIFY(QFile::exists(TAGWELL_BUILD_ROOT "/share/tagwell/License.rtf"));
     }
 
     void colorsFromHexText_data()

@@ -9,6 +9,7 @@
 
 #include "IPTCAboutWindowController.h"
 #include "IPTCAlert.h"
+#include "IPTCFooterView.h"
 #include "IPTCCartStore.h"
 #include "IPTCMainController.h"
 #include "IPTCMessages.h"
@@ -59,6 +60,10 @@ IPTCWindow* AppDelegate::applicationMainWindow()
 
 QString AppDelegate::resourcePath(const QString& name)
 {
+    // TAGWELL_RESOURCE_DIR points a relocated installation at its resources.
+    const QString folder = qEnvironmentVariable("TAGWELL_RESOURCE_DIR");
+    if (!folder.isEmpty())
+        return folder + "/" + name;
     return QCoreApplication::applicationDirPath() + "/../share/tagwell/" + name;
 }
 
@@ -84,6 +89,7 @@ void AppDelegate::start(const QStringList& files)
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    m_window->footerView()->awakeFromNib();
     QTimer::singleShot(0, this, [this, files] {
         applicationDidFinishLaunching();
         for (const QString& path : files)

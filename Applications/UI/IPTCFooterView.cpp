@@ -1,5 +1,6 @@
 #include "IPTCFooterView.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 
 #include "AppDelegate.h"
 #include "IPTCMainController.h"
+#include "IPTCVersionPlist.h"
 #include "ui_IPTCFooterView.h"
 
 IPTCFooterView::IPTCFooterView(QWidget* parent) : QWidget(parent), m_ui(new Ui::IPTCFooterView)
@@ -51,6 +53,39 @@ QPushButton* IPTCFooterView::saveButton() const { return m_ui->saveButton; }
 QPushButton* IPTCFooterView::cartButton() const { return m_ui->cartButton; }
 QPushButton* IPTCFooterView::exportButton() const { return m_ui->exportButton; }
 QPushButton* IPTCFooterView::updateButton() const { return m_ui->updateButton; }
+
+void IPTCFooterView::awakeFromNib()
+{
+    m_versionPlistFilePath = IPTCVersionPlist::stringForKey(AppDelegate::resourcePath("Version.plist"), "NewVersionURL");
+    checkNewVersion();
+}
+
+bool IPTCFooterView::checkNewVersion()
+{
+    QPointer<IPTCFooterView> footer(this);
+    asyncRequestURL(m_versionPlistFilePath, "GET", QVariant(QVariantMap()),
+                    [footer](const std::optional<QByteArray>&, const std::optional<IPTCRequestError>& error) {
+                        if (error)
+                            return;
+                        // Called on the network thread; the button belongs to the main thread.
+                        QMetaObject::invokeMethod(qApp, [footer] {
+                            if (footer) {
+                                footer->updateButton()->setHidden(false);
+                                footer->updateButton()->setEnabled(true);
+                            }
+                        }, Qt::QueuedConnection);
+                    });
+    return false;
+}
+
+void IPTCFooterView::asyncRequestURL(const std::optional<QString>& url, const QString& method,
+                                     const std::optional<QVariant>& parameters,
+                                     IPTCRequestOperation::Completion completion)
+{
+    m_request = IPTCRequestOperation::create();
+    m_request->asyncRequestURL(url, method, parameters, std::move(completion));
+    m_request->start();
+}
 
 void IPTCFooterView::clearButtonClick()
 {

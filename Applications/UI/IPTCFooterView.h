@@ -1,7 +1,13 @@
 #pragma once
 
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
+
+#include <memory>
+#include <optional>
+
+#include "IPTCRequestOperation.h"
 
 class QFileDialog;
 class QPushButton;
@@ -27,6 +33,13 @@ public:
     QFileDialog* openPanel() const { return m_openPanel; }
     QString versionPlistFilePath() const { return m_versionPlistFilePath; }
 
+    // Reads the update address from Version.plist and asks it once whether
+    // a newer version exists; a 200 answer shows the Updates button.
+    void awakeFromNib();
+    bool checkNewVersion();
+    void asyncRequestURL(const std::optional<QString>& url, const QString& method,
+                         const std::optional<QVariant>& parameters, IPTCRequestOperation::Completion completion);
+
     void clearButtonClick();
     void loadButtonClick();
     void saveButtonClick();
@@ -38,4 +51,5 @@ private:
     Ui::IPTCFooterView* m_ui;
     QPointer<QFileDialog> m_openPanel;
     QString m_versionPlistFilePath;
+    std::shared_ptr<IPTCRequestOperation> m_request;
 };

@@ -1,5 +1,6 @@
 #include "IPTCISOSelectWindowController.h"
 
+#include <QHeaderView>
 #include <QScreen>
 
 #include "IPTCCountryTable.h"
@@ -55,6 +56,7 @@ void IPTCISOSelectWindowController::awakeFromNib()
     m_ui->textField->setText(m_selectedCode);
     initCountryNameList();
     QTableWidget* table = m_ui->itemTableView;
+    table->verticalHeader()->setDefaultSectionSize(24);
     table->setRowCount(int(m_countryNameListArray.size()));
     for (int row = 0; row < m_countryNameListArray.size(); ++row)
         table->setItem(row, 0, new QTableWidgetItem(m_countryNameListArray[row]));

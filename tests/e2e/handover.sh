@@ -6,7 +6,9 @@
 set -euo pipefail
 app=$1
 work=$(mktemp -d)
+# No Version.plist in the resources: the update check fails at once, offline.
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_DATA_HOME=$work/home/.local/share
+export TAGWELL_RESOURCE_DIR=$work/resources
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; cat "$work"/*.log >&2; rm -rf "$work"' EXIT
