@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libimage-exiftool-perl xvfb xauth xdotool fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev openssl
 )
 
 missing=()

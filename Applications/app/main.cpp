@@ -1,19 +1,60 @@
+#include <QCommandLineParser>
 #include <QFileInfo>
+
+#include <cstring>
 
 #include "AppDelegate.h"
 #include "IPTCApplication.h"
 #include "IPTCLaunchChannel.h"
 #include "IPTCWindow.h"
 
+namespace {
+
+void Describe(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription("Make IPTC metadata presets and copy them to a camera's memory card.\n"
+                                     "Files named .xmp or .XMP are opened in the form.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("files", "Preset files to open.", "[FILE...]");
+}
+
+// --help and --version need no display.
+bool AsksForTextOnly(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (AsksForTextOnly(argc, argv)) {
+        QCoreApplication text(argc, argv);
+        QCoreApplication::setApplicationName("Tagwell");
+        QCoreApplication::setApplicationVersion(TAGWELL_VERSION);
+        QCommandLineParser parser;
+        Describe(parser);
+        parser.process(text);  // prints and ends the process
+        return 0;
+    }
+
     IPTCApplication app(argc, argv);
     QApplication::setApplicationName("Tagwell");
     QApplication::setApplicationVersion(TAGWELL_VERSION);
     QApplication::setDesktopFileName("tagwell");
+    QCommandLineParser parser;
+    Describe(parser);
+    parser.process(app);
 
     QStringList files;
-    for (const QString& argument : QApplication::arguments().mid(1))
+    for (const QString& argument : parser.positionalArguments())
         files << QFileInfo(argument).absoluteFilePath();
 
     // A running Tagwell takes the files and shows itself; this launch ends.
