@@ -6,13 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/ensure-deps.sh
-if ! command -v hyperfine >/dev/null; then
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get install -y -qq hyperfine >/dev/null
-fi
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j2 --target tagwell-cli >/dev/null
+source scripts/bench-common.sh
+bench_prepare tagwell-cli
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

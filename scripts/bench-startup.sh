@@ -5,13 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/ensure-deps.sh
-if ! command -v hyperfine >/dev/null; then
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get install -y -qq hyperfine >/dev/null
-fi
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j2 --target startup-bench >/dev/null
+source scripts/bench-common.sh
+bench_prepare startup-bench
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT

@@ -372,34 +372,31 @@ bool IPTCMainController::showErrorDialog(const QString& message)
 
 void IPTCMainController::nextControl()
 {
-    if (m_controlsFocusInfoList.empty())
-        return;
-    int target;
-    if (m_currentFocusId == -1) {
-        target = m_controlsFocusInfoList.begin()->first;
-    } else {
-        const auto it = m_controlsFocusInfoList.find(m_currentFocusId);
-        if (it == m_controlsFocusInfoList.end() || !it->second->next)
-            return;
-        target = it->second->next->controlId;
-    }
-    setFocusControl(target, true, true);
+    moveFocus(true);
 }
 
 void IPTCMainController::prevControl()
+{
+    moveFocus(false);
+}
+
+void IPTCMainController::moveFocus(bool forward)
 {
     if (m_controlsFocusInfoList.empty())
         return;
     int target;
     if (m_currentFocusId == -1) {
+        // With no field current, either way leads to the smallest controlId.
         target = m_controlsFocusInfoList.begin()->first;
     } else {
         const auto it = m_controlsFocusInfoList.find(m_currentFocusId);
-        if (it == m_controlsFocusInfoList.end() || !it->second->prev)
+        const UIControlsFocusInfo* neighbour =
+            it == m_controlsFocusInfoList.end() ? nullptr : (forward ? it->second->next : it->second->prev);
+        if (!neighbour)
             return;
-        target = it->second->prev->controlId;
+        target = neighbour->controlId;
     }
-    setFocusControl(target, true, false);
+    setFocusControl(target, true, forward);
 }
 
 void IPTCMainController::setFocusControl(int controlId, bool needUpdate, bool isNext)

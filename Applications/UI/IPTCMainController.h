@@ -76,6 +76,7 @@ public:
 private:
     void initGroupLayout(const std::vector<UIControlInfo>& controls, int x, int& y, int& last);
     void finishSave(int result);
+    void moveFocus(bool forward);
 
     IPTCWindow* m_window;
     IPTCFooterView* m_footerView;
