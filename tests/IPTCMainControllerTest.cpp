@@ -54,6 +54,12 @@ class IPTCMainControllerTest : public QObject {
         IPTCSavePanel* panel = app->controller()->savePanel();
         QVERIFY(panel);
         QCOMPARE(panel->windowModality(), Qt::WindowModal);
+        QVERIFY(panel->testOption(QFileDialog::ReadOnly));
+        QCOMPARE(panel->nameFilters(), QStringList{"XMP files (*.xmp *.XMP)"});
+        const QString start = app->controller()->openFilePath().isEmpty()
+                                  ? QDir::homePath() + "/Documents"
+                                  : QFileInfo(app->controller()->openFilePath()).path();
+        QCOMPARE(panel->directory().absolutePath(), start);
         panel->selectFile(path);
         static_cast<QDialog*>(panel)->accept();
     }

@@ -7,6 +7,8 @@ IPTCSavePanel* IPTCSavePanel::savePanel(QWidget* parent)
     panel->setFileMode(QFileDialog::AnyFile);
     panel->setNameFilter("XMP files (*.xmp *.XMP)");
     panel->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    // No folder creation from the panel, no hidden files.
+    panel->setOption(QFileDialog::ReadOnly, true);
     panel->setWindowModality(Qt::WindowModal);
     return panel;
 }
