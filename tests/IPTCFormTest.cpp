@@ -277,6 +277,11 @@ private slots:
         termsView->paste();
         QCOMPARE(terms->string(), QString(249, 't'));
 
+        // Text is read back as it was given.
+        const QString exact = QString::fromUtf8("no\u00a0break\u2028line\nnext");
+        app->field(2031)->setString(exact);
+        QCOMPARE(app->field(2031)->string(), exact);
+
         IPTCUIObject* unlimited = new IPTCUIObject(QRect(0, 0, 100, 60), IPTCUIObject::kMultiLine, app->window());
         unlimited->setOnlyAscii(true);
         unlimited->textViewController()->textView()->setPlainText(QString::fromUtf8("any \u00e9 ") + QString(900, 'u'));

@@ -97,6 +97,7 @@ private slots:
                          "Only IPTC metadata that Tagwell can work with will be loaded."));
         QCOMPARE(app->line(2002)->text(), QString("From the file"));
         QCOMPARE(app->line(2049)->text(), QString());  // refilled: fields the file lacks are emptied
+        QCOMPARE(c->currentFocusId(), 2049);  // filling the multi-line fields made none of them current
         QCOMPARE(c->openFilePath(), path);
         QCOMPARE(c->lastOpenFileDir(), dir->path());
         QCOMPARE(app->window()->windowTitle(), QString("Studio.xmp-Tagwell"));

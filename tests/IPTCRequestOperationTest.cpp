@@ -177,11 +177,15 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::newRow("nothing listens") << "http://127.0.0.1:1/ok";
         QTest::newRow("empty address") << "";
+        QTest::newRow("answer breaks off") << "cut";
     }
 
     void failuresWithoutAnAnswer()
     {
         QFETCH(QString, url);
+        LocalHttpServer server;
+        if (url == "cut")
+            url = server.url("/cut");
         auto outcome = std::make_shared<Outcome>();
         auto operation = Start(url, outcome);
         QTRY_COMPARE(outcome->calls, 1);

@@ -15,6 +15,7 @@ const char kDesktop[] =
     "41 22 259:3 / /home rw,relatime shared:30 - xfs /dev/nvme0n1p3 rw\n"
     "42 22 259:4 / /srv/data rw,relatime shared:31 - btrfs /dev/nvme0n1p4 rw,space_cache=v2\n"
     "43 22 0:40 / /mnt/nfs rw,relatime shared:32 - autofs systemd-1 rw,fd=43,pgrp=1\n"
+    "45 43 8:97 / /mnt/nfs rw,relatime shared:34 - vfat /dev/sdg1 rw\n"
     "44 22 7:0 / /snap/core/1 ro,nodev,relatime shared:33 - squashfs /dev/loop0 ro\n"
     "50 26 8:17 / /run/media/jane/EOS_DIGITAL rw,nosuid,nodev,relatime shared:40 - vfat /dev/sdb1 rw,fmask=0022\n"
     "51 26 8:33 / /run/media/jane/CARD\\040B rw,nosuid,nodev,relatime shared:41 - exfat /dev/sdc1 rw\n"

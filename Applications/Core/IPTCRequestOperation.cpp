@@ -110,10 +110,13 @@ void IPTCRequestOperation::operationDidStart()
                              [self, reply] { self->m_receiveData += reply->readAll(); });
             QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply] {
                 self->m_receiveData += reply->readAll();
-                // The response's status decides: any answer of the server
-                // finishes the load, only no answer at all fails it.
+                // The response's status decides: any complete answer of the
+                // server finishes the load. A transfer that broke off (the
+                // connection, the time-out, the proxy: Qt's codes below 200)
+                // fails it, even after the status line arrived.
                 const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-                if (status.isValid()) {
+                const bool transportFailed = reply->error() != QNetworkReply::NoError && reply->error() < 200;
+                if (status.isValid() && !transportFailed) {
                     self->m_currentStatusCode = status.toLongLong();
                     self->didFinishLoading();
                 } else {

@@ -46,6 +46,16 @@ bool HasOption(const QByteArray& options, const char* option)
 
 IPTCVolumeList::Volumes IPTCVolumeList::fromMountInfo(const QByteArray& table)
 {
+    // An automounted file system is mounted on top of its autofs trigger:
+    // its parent mount is autofs.
+    QSet<QByteArray> autofsMounts;
+    for (const QByteArray& line : table.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype separator = fields.indexOf("-");
+        if (separator >= 6 && fields.value(separator + 1) == "autofs")
+            autofsMounts.insert(fields[0]);
+    }
+
     Volumes volumes;
     for (const QByteArray& line : table.split('\n')) {
         // id parent major:minor root mount-point options [optional...] - type source super-options
@@ -57,7 +67,7 @@ IPTCVolumeList::Volumes IPTCVolumeList::fromMountInfo(const QByteArray& table)
         const QByteArray& mountOptions = fields[5];
         const QByteArray type = fields.value(separator + 1);
         const QByteArray superOptions = fields.value(separator + 3);
-        if (mountPoint.isEmpty() || mountPoint == "/" || type.isEmpty())
+        if (mountPoint.isEmpty() || mountPoint == "/" || type.isEmpty() || autofsMounts.contains(fields[1]))
             continue;
         if (HasOption(mountOptions, "ro") || HasOption(superOptions, "ro"))
             continue;

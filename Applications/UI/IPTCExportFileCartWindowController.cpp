@@ -98,8 +98,7 @@ void IPTCExportFileCartWindowController::reloadData()
     ++m_reloadCount;
     QTableWidget* table = m_ui->tableView;
     const IPTCCartTable& rows = AppDelegate::instance()->tableData();
-    bool widthChanged = false;
-    int changedRow = -1;
+    QList<int> changedRows;
     {
         // Refilling the cells is no selection by the user.
         const QSignalBlocker blocker(table);
@@ -113,23 +112,20 @@ void IPTCExportFileCartWindowController::reloadData()
                     table->setItem(row, column, item);
                 }
                 item->setText(rows[row].value(kColumnKeys[column]));
-                if (column == kFileNameColumn &&
-                    adjustCellWidth(column, kColumnKeys[column], item->text(), table->font()) && !widthChanged) {
-                    widthChanged = true;
-                    changedRow = row;
-                }
+                if (column == kFileNameColumn && adjustCellWidth(column, kColumnKeys[column], item->text(), table->font()))
+                    changedRows << row;
             }
         }
     }
-    if (widthChanged && !m_reloading) {
+    for (int row : changedRows)
         IPTCLog(QString("%1:%2:row=%3:cell width has been modified so should be reload table data.")
                     .arg("-[IPTCExportFileCartWindowController tableView:viewForTableColumn:row:]", "fileName")
-                    .arg(changedRow));
+                    .arg(row));
+    if (!changedRows.isEmpty() && !m_reloading) {
         // One more pass shows every cell at the new width; it changes nothing more.
         m_reloading = true;
         reloadData();
         m_reloading = false;
-        const QSignalBlocker blocker(table);
         selectRowAlone(m_selectedRow);
     }
 }

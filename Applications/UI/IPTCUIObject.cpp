@@ -1,6 +1,7 @@
 #include "IPTCUIObject.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextCursor>
 
 #include "AppDelegate.h"
@@ -17,6 +18,13 @@ QFont BoldSystemFont(int pixelSize)
     font.setBold(true);
     font.setPixelSize(pixelSize);
     return font;
+}
+
+// The text as typed: blocks end in line feeds; no-break spaces and line
+// separators stay as they are (toPlainText would turn them into others).
+QString plainText(const QPlainTextEdit* textView)
+{
+    return textView->document()->toRawText().replace(QChar::ParagraphSeparator, QChar('\n'));
 }
 
 } // namespace
@@ -42,7 +50,10 @@ IPTCUIObject::IPTCUIObject(const QRect& frame, int controlType, QWidget* parent)
         textView->setFont(BoldSystemFont(12));
         textView->setStyleSheet("QPlainTextEdit { background: white; color: black; border: 1px solid #9e9e9e; }");
         connect(textView, &QPlainTextEdit::textChanged, this, &IPTCUIObject::textDidChange);
-        connect(textView, &QPlainTextEdit::cursorPositionChanged, this, &IPTCUIObject::selectCurrentControl);
+        connect(textView, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+            if (!m_settingText)
+                selectCurrentControl();
+        });
         textView->installEventFilter(this);
     }
 }
@@ -63,7 +74,7 @@ QString IPTCUIObject::string() const
     if (m_textField)
         return m_textField->text();
     if (m_textViewController)
-        return m_textViewController->textView()->toPlainText();
+        return plainText(m_textViewController->textView());
     return QString();
 }
 
@@ -110,8 +121,9 @@ void IPTCUIObject::textDidChange()
     if (m_settingText || !m_textViewController)
         return;
     QPlainTextEdit* textView = m_textViewController->textView();
-    if (m_maxStringLength > 0 && textView->toPlainText().size() > m_maxStringLength) {
-        setString(IPTCTextRules::truncated(textView->toPlainText(), m_maxStringLength));
+    const QString text = plainText(textView);
+    if (m_maxStringLength > 0 && text.size() > m_maxStringLength) {
+        setString(IPTCTextRules::truncated(text, m_maxStringLength));
         textView->moveCursor(QTextCursor::End);
     }
     if (IPTCMainController* controller = AppDelegate::iptcMainController())

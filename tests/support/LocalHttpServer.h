@@ -17,6 +17,7 @@
 //   /ok       200 "newer version"      /empty    200 with no body
 //   /missing  404 "gone"               /broken   500 "oops"
 //   /moved    302 to /ok               /hang     never answers
+//   /cut      200 that breaks off after part of its body
 // Every request line and its headers are recorded. With https, a
 // self-signed certificate made for the run is presented.
 class LocalHttpServer : public QObject {
@@ -93,6 +94,12 @@ private:
         const QByteArray path = target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?'));
         if (path == "/hang")
             return;
+        if (path == "/cut") {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\npart of it");
+            socket->flush();
+            socket->disconnectFromHost();
+            return;
+        }
         QByteArray status = "404 Not Found", body = "gone", extra;
         if (path == "/ok") {
             status = "200 OK";
