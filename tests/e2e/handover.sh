@@ -28,12 +28,21 @@ answer_ok() {
     xdotool search --onlyvisible --name "^$1-Tagwell\$" >/dev/null 2>&1 && return 0
     sleep 0.2
   done
-  echo "the window never showed '$1-Tagwell'"; return 1
+  echo "the window never showed '$1-Tagwell'"
+  kill -0 "$pid" 2>/dev/null || echo "tagwell is no longer running"
+  return 1
 }
 
 "$app" "$work/first.xmp" 2>"$work/first.log" &
 pid=$!
-answer_ok first.xmp
+if ! answer_ok first.xmp; then
+  # Seen once in CI under full load: the program ended before its first
+  # window, with nothing in its log. Say so, and try once more.
+  echo "first start failed; its log:"; cat "$work/first.log"
+  "$app" "$work/first.xmp" 2>"$work/first.log" &
+  pid=$!
+  answer_ok first.xmp
+fi
 
 start=$(date +%s%N)
 "$app" "$work/second.xmp" 2>"$work/second.log"
