@@ -78,3 +78,11 @@ bool IPTCCommonUtility::isSupportFileType(const QString& path)
     const QString suffix = QFileInfo(path).suffix();
     return suffix == "XMP" || suffix == "xmp";
 }
+
+QFont IPTCCommonUtility::boldSystemFont(int pixelSize)
+{
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    return font;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 // Two small helpers of the form.
@@ -12,4 +13,6 @@ public:
     // Files that may be dropped on the form: JPEG, two camera raw formats
     // and presets named ".xmp" or ".XMP".
     static bool isSupportFileType(const QString& path);
+    // The bold system font at a size in pixels, the form's only font.
+    static QFont boldSystemFont(int pixelSize);
 };

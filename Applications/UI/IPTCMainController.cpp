@@ -29,20 +29,12 @@
 
 namespace {
 
-QFont BoldFont(int pixelSize)
-{
-    QFont font;
-    font.setBold(true);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 QLabel* MakeText(QWidget* parent, const QRect& frame, const QString& text, int pixelSize, const char* textColour,
                  const char* background)
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(frame);
-    label->setFont(BoldFont(pixelSize));
+    label->setFont(IPTCCommonUtility::boldSystemFont(pixelSize));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -5,20 +5,13 @@
 #include <QTextCursor>
 
 #include "AppDelegate.h"
+#include "IPTCCommonUtility.h"
 #include "IPTCMainController.h"
 #include "IPTCTextField.h"
 #include "IPTCTextRules.h"
 #include "IPTCTextViewController.h"
 
 namespace {
-
-QFont BoldSystemFont(int pixelSize)
-{
-    QFont font;
-    font.setBold(true);
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 // The text as typed: blocks end in line feeds; no-break spaces and line
 // separators stay as they are (toPlainText would turn them into others).
@@ -38,7 +31,7 @@ IPTCUIObject::IPTCUIObject(const QRect& frame, int controlType, QWidget* parent)
         m_textField->setGeometry(frame);
         m_textField->setReadOnly(false);
         m_textField->setEnabled(true);
-        m_textField->setFont(BoldSystemFont(12));
+        m_textField->setFont(IPTCCommonUtility::boldSystemFont(12));
         m_textField->setFrame(true);
         m_textField->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_textField->setStyleSheet("QLineEdit { background: white; color: black; border: 1px solid #9e9e9e; "
@@ -47,7 +40,7 @@ IPTCUIObject::IPTCUIObject(const QRect& frame, int controlType, QWidget* parent)
         m_textViewController = new IPTCTextViewController(parent);
         m_textViewController->setGeometry(frame);
         QPlainTextEdit* textView = m_textViewController->textView();
-        textView->setFont(BoldSystemFont(12));
+        textView->setFont(IPTCCommonUtility::boldSystemFont(12));
         textView->setStyleSheet("QPlainTextEdit { background: white; color: black; border: 1px solid #9e9e9e; }");
         connect(textView, &QPlainTextEdit::textChanged, this, &IPTCUIObject::textDidChange);
         connect(textView, &QPlainTextEdit::cursorPositionChanged, this, [this] {

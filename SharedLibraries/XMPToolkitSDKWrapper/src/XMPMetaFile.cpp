@@ -11,6 +11,7 @@
 
 #include "XMPNestingGuard.h"
 #include "XMPRawPacketReader.h"
+#include "XMPScopedString.h"
 #include "XpFile.h"
 #include "XpFileFormat.h"
 #include "XpFileSystem.h"
@@ -21,14 +22,6 @@ namespace {
 const XpString kPresetExtension(".xmp");
 
 constexpr size_t kMarkerWindow = 100;
-
-struct ScopedXmpString {
-    ScopedXmpString() : ptr(xmp_string_new()) {}
-    ~ScopedXmpString() { xmp_string_free(ptr); }
-    ScopedXmpString(const ScopedXmpString&) = delete;
-    ScopedXmpString& operator=(const ScopedXmpString&) = delete;
-    XmpStringPtr ptr;
-};
 
 // Creates an empty file beside the target under a name nobody uses, with
 // the permissions a new file gets from the umask.
@@ -133,7 +126,7 @@ bool XMPMetaFile::LoadThroughHandlers(const XpString& path)
 
     // The raw packet, not the parsed one: it goes through the nesting check
     // before the parser sees it.
-    ScopedXmpString packet;
+    XMPScopedString packet;
     XmpPacketInfo info;
     std::memset(&info, 0, sizeof info);
     info.offset = -1;
@@ -150,7 +143,7 @@ bool XMPMetaFile::LoadThroughHandlers(const XpString& path)
 
 bool XMPMetaFile::Serialize(std::string& document) const
 {
-    ScopedXmpString text;
+    XMPScopedString text;
     if (!xmp_serialize_and_format(m_xmpMetaWrapper->GetMeta(), text.ptr,
                                   XMP_SERIAL_USECOMPACTFORMAT | XMP_SERIAL_OMITPACKETWRAPPER, 0, "", "", 0))
         return false;

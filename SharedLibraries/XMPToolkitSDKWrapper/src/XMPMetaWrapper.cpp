@@ -8,18 +8,9 @@
 #include <vector>
 
 #include "XMPNamespaces.h"
+#include "XMPScopedString.h"
 
 namespace {
-
-// Owns an exempi string for one scope.
-struct ScopedXmpString {
-    ScopedXmpString() : ptr(xmp_string_new()) {}
-    ~ScopedXmpString() { xmp_string_free(ptr); }
-    ScopedXmpString(const ScopedXmpString&) = delete;
-    ScopedXmpString& operator=(const ScopedXmpString&) = delete;
-    const char* c_str() const { return xmp_string_cstr(ptr); }
-    XmpStringPtr ptr;
-};
 
 constexpr uint32_t kBag = XMP_PROP_VALUE_IS_ARRAY;
 constexpr uint32_t kSeq = XMP_PROP_ARRAY_IS_ORDERED;
@@ -68,7 +59,7 @@ std::string ArrayItemPath(const std::string& arrayName, int index)
 // The path of a struct field, written with the prefix registered for its namespace.
 std::string StructFieldPath(const std::string& structPath, const std::string& fieldNS, const std::string& fieldName)
 {
-    ScopedXmpString prefix;
+    XMPScopedString prefix;
     std::string registered;
     if (xmp_namespace_prefix(fieldNS.c_str(), prefix.ptr))
         registered = prefix.c_str();
@@ -250,7 +241,7 @@ bool XMPMetaWrapper::GetValue(int type, XpString& value) const
     if (type == 2) {
         // The date as the file writes it, once it has been read as a date.
         XmpDateTime date;
-        ScopedXmpString text;
+        XMPScopedString text;
         if (xmp_get_property_date(m_SXMPMeta, NS_XAP, "CreateDate", &date, nullptr) &&
             xmp_get_property(m_SXMPMeta, NS_XAP, "CreateDate", text.ptr, nullptr))
             value = text.c_str();
@@ -266,7 +257,7 @@ bool XMPMetaWrapper::GetValue(int type, XpString& value) const
     if (def->isStructField)
         return GetStructField(*def, value);
 
-    ScopedXmpString text;
+    XMPScopedString text;
     if (def->isArray) {
         if (IsSupplementalCategory(type)) {
             if (!xmp_get_array_item(m_SXMPMeta, def->schemaNS, def->propPath, def->itemIndex, text.ptr, nullptr))
@@ -294,7 +285,7 @@ bool XMPMetaWrapper::GetValue(int type, XpString& value) const
     case kXMPValueLangAlt: {
         if (!xmp_has_property(m_SXMPMeta, def->schemaNS, ArrayItemPath(def->propPath, 1).c_str()))
             return false;
-        ScopedXmpString actualLang;
+        XMPScopedString actualLang;
         if (!xmp_get_localized_text(m_SXMPMeta, def->schemaNS, def->propPath, "en", "en-US", actualLang.ptr,
                                     text.ptr, nullptr))
             return false;
@@ -323,7 +314,7 @@ bool XMPMetaWrapper::GetStructField(const XMPPropertyDef& def, XpString& value) 
     const std::string fieldPath = StructFieldPath(structPath, split.fieldNS, split.fieldName);
     if (!xmp_has_property(m_SXMPMeta, def.schemaNS, fieldPath.c_str()))
         return false;
-    ScopedXmpString text;
+    XMPScopedString text;
     if (!xmp_get_property(m_SXMPMeta, def.schemaNS, fieldPath.c_str(), text.ptr, nullptr))
         return false;
     value = text.c_str();
@@ -381,7 +372,7 @@ void XMPMetaWrapper::SetStructField(const XMPPropertyDef& def, const XpString& v
 void XMPMetaWrapper::AppendDistinctItems(const XMPPropertyDef& def, const XpString& text)
 {
     std::string rest = NormalizeMultiValue(text.GetBuffer());
-    ScopedXmpString existing;
+    XMPScopedString existing;
     while (!rest.empty()) {
         std::string item;
         if (rest.size() == 1) {
