@@ -26,6 +26,8 @@ enum : XpStatus {
     XP_ERR_FILE_READ_FAILED = 0x8110,
     XP_ERR_FILE_WRITE_FAILED = 0x8111,
     XP_ERR_FILE_CANNOT_CREATE = 0x8112,
+    // A device, pipe or socket where a file was asked for.
+    XP_ERR_FILE_NOT_REGULAR = 0x8113,
 
     XP_ERR_LOCK_UNKNOWN = 0x8200,
     XP_ERR_LOCK_BUSY = 0x8201,
@@ -38,8 +40,15 @@ enum : int32_t {
     XP_FILE_READ = 0x01,
     XP_FILE_WRITE = 0x02,
     XP_FILE_TEXT = 0x10,
+    // Read only a regular file: pipes and devices are refused without
+    // blocking on them.
+    XP_FILE_REGULAR_ONLY = 0x20,
 };
 
 // Maps a platform error number to a file status. ENOENT means "not found"
 // only for a read-only open; with a write bit it is a failed write.
 XpStatus XpStatusFromErrno(int err, int32_t openMode);
+
+// A sentence that says why an operation failed with this status, for the
+// user: "It is not a regular file.", "Permission denied." and so on.
+const char* XpStatusDescription(XpStatus status);

@@ -13,5 +13,10 @@ XpStatus XpDeleteFile(const XpString& path, int32_t moveToTrash);
 // Creates one folder (mode 0755).
 XpStatus XpMakeDirectory(const XpString& path);
 // Creates a folder and every missing folder above it. An absolute path is
-// required; a folder that existed already gives 0x810A.
+// required (trailing slashes are ignored); a folder that existed already
+// gives 0x810A.
 XpStatus XpCreateDirectoryPath(const XpString& path);
+// XP_OK when the path names a regular file (links followed), 0x8113 for a
+// pipe, device or socket, a folder gives 0x8101; checked on a descriptor
+// opened without blocking, so that a pipe with no writer cannot hang it.
+XpStatus XpCheckRegularFile(const XpString& path);

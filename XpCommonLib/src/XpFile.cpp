@@ -72,7 +72,27 @@ XpStatus XpFile::Open(int32_t mode, int32_t share)
         streamMode[access == (XP_FILE_READ | XP_FILE_WRITE) ? 2 : 1] = 'b';
 
     errno = 0;
-    m_fp = std::fopen(m_path.GetBuffer(), streamMode);
+    if (mode & XP_FILE_REGULAR_ONLY) {
+        if (access != XP_FILE_READ)
+            return XP_ERR_FILE_BAD_ARGUMENT;
+        // Opened without blocking so that a pipe cannot hang the caller,
+        // then judged by what was really opened.
+        const int fd = ::open(m_path.GetBuffer(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            return XpStatusFromErrno(errno, mode);
+        struct stat info;
+        if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            const bool folder = S_ISDIR(info.st_mode);
+            ::close(fd);
+            return folder ? XP_ERR_FILE_NOT_OPEN : XP_ERR_FILE_NOT_REGULAR;
+        }
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        m_fp = fdopen(fd, streamMode);
+        if (!m_fp)
+            ::close(fd);
+    } else {
+        m_fp = std::fopen(m_path.GetBuffer(), streamMode);
+    }
     if (!m_fp) {
         const XpStatus status = XpStatusFromErrno(errno, mode);
         return status == XP_ERR_FILE_UNKNOWN ? XP_ERR_FILE_OPEN_FAILED : status;

@@ -1,5 +1,6 @@
 #include "XpFileSystem.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,10 +52,30 @@ XpStatus XpCreateDirectoryPath(const XpString& path)
 {
     if (path.IsEmpty() || path.GetBuffer()[0] != '/')
         return XP_ERR_FILE_CANNOT_CREATE;
-    for (int32_t slash = path.Find('/', 1); slash >= 0; slash = path.Find('/', slash + 1)) {
-        const XpStatus status = XpMakeDirectory(path.Left(slash));
+    XpString folder = path;
+    while (folder.Length() > 1 && folder.GetBuffer()[folder.Length() - 1] == '/')
+        folder = folder.Left(folder.Length() - 1);
+    for (int32_t slash = folder.Find('/', 1); slash >= 0; slash = folder.Find('/', slash + 1)) {
+        const XpStatus status = XpMakeDirectory(folder.Left(slash));
         if (status != XP_OK && status != XP_ERR_FILE_EXISTS)
             return status;
     }
-    return XpMakeDirectory(path);
+    return XpMakeDirectory(folder);
+}
+
+XpStatus XpCheckRegularFile(const XpString& path)
+{
+    const int fd = ::open(path.GetBuffer(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return XpStatusFromErrno(errno, XP_FILE_READ);
+    struct stat info;
+    XpStatus status = XP_OK;
+    if (fstat(fd, &info) != 0)
+        status = XP_ERR_FILE_READ_FAILED;
+    else if (S_ISDIR(info.st_mode))
+        status = XP_ERR_FILE_NOT_OPEN;
+    else if (!S_ISREG(info.st_mode))
+        status = XP_ERR_FILE_NOT_REGULAR;
+    ::close(fd);
+    return status;
 }

@@ -10,6 +10,7 @@
 
 #include "TempDir.h"
 #include "XpFile.h"
+#include "XpFileSystem.h"
 
 namespace {
 
@@ -181,4 +182,35 @@ TEST(XpFile, ShareFlagZeroLocksTheFile)
     XpFile shared(path.c_str());
     ASSERT_EQ(shared.Open(XP_FILE_READ, 2), XP_OK);
     EXPECT_FALSE(lockedByOthers());
+}
+
+// A pipe with no writer would block a plain open for reading forever.
+TEST(XpFile, RegularOnlyRefusesPipesAndDevicesWithoutBlocking)
+{
+    TempDir dir;
+    const std::string fifo = dir.Path("p.xmp");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string plain = dir.Write("plain.xmp", "x");
+    struct Case {
+        std::string path;
+        XpStatus expected;
+    } const cases[] = {
+        {fifo, XP_ERR_FILE_NOT_REGULAR},
+        {"/dev/null", XP_ERR_FILE_NOT_REGULAR},
+        {dir.Path(""), XP_ERR_FILE_NOT_OPEN},
+        {dir.Path("missing"), XP_ERR_FILE_NOT_FOUND},
+        {plain, XP_OK},
+    };
+    for (const Case& c : cases) {
+        XpFile file(c.path.c_str());
+        EXPECT_EQ(file.Open(XP_FILE_READ | XP_FILE_REGULAR_ONLY, 2), c.expected) << c.path;
+        EXPECT_EQ(XpCheckRegularFile(c.path.c_str()), c.expected) << c.path;
+    }
+    XpFile file(plain.c_str());
+    ASSERT_EQ(file.Open(XP_FILE_READ | XP_FILE_REGULAR_ONLY, 2), XP_OK);
+    char byte = 0;
+    EXPECT_EQ(file.Read(&byte, 1), XP_OK);
+    EXPECT_EQ(byte, 'x');
+    XpFile writer(dir.Path("w").c_str());
+    EXPECT_EQ(writer.Open(XP_FILE_WRITE | XP_FILE_REGULAR_ONLY, 2), XP_ERR_FILE_BAD_ARGUMENT);
 }

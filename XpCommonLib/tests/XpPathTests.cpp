@@ -97,8 +97,10 @@ TEST(XpFileSystem, CreateDirectoryPath)
     EXPECT_EQ(XpCreateDirectoryPath(deep.c_str()), XP_OK);
     EXPECT_TRUE(XpDirectoryExists(deep.c_str()));
     EXPECT_EQ(XpCreateDirectoryPath(deep.c_str()), XP_ERR_FILE_EXISTS);
-    EXPECT_EQ(XpCreateDirectoryPath(dir.Path("p/q/").c_str()), XP_ERR_FILE_EXISTS);  // made on the way
+    // A trailing slash names the same folder: made, then found.
+    EXPECT_EQ(XpCreateDirectoryPath(dir.Path("p/q/").c_str()), XP_OK);
     EXPECT_TRUE(XpDirectoryExists(dir.Path("p/q").c_str()));
+    EXPECT_EQ(XpCreateDirectoryPath(dir.Path("p/q//").c_str()), XP_ERR_FILE_EXISTS);
     const std::string file = dir.Write("plain", "x");
     EXPECT_EQ(XpCreateDirectoryPath((file + "/a/b").c_str()), XP_ERR_FOLDER_NOT_FOUND);
 }

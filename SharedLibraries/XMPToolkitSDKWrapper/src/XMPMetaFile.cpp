@@ -5,11 +5,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
 
 #include "XMPNestingGuard.h"
+#include "XMPPacketCheck.h"
 #include "XMPRawPacketReader.h"
 #include "XMPScopedString.h"
 #include "XpFile.h"
@@ -23,24 +25,50 @@ const XpString kPresetExtension(".xmp");
 
 constexpr size_t kMarkerWindow = 100;
 
-// Creates an empty file beside the target under a name nobody uses, with
-// the permissions a new file gets from the umask.
-bool CreateTemporaryBeside(const XpString& folder, const XpString& baseName, XpString& temporary)
+const char kNoXmp[] = "It holds no XMP metadata.";
+
+XpString SystemError(int err)
+{
+    XpString text(std::strerror(err));
+    return text + ".";
+}
+
+// Creates an empty file beside the target under a name nobody uses, never
+// longer than the target's own name, so that a name the file system just
+// accepts can still be saved.
+int CreateTemporaryBeside(const XpString& folder, size_t nameLength, XpString& temporary)
 {
     std::random_device random;
-    for (int attempt = 0; attempt < 16; ++attempt) {
+    const size_t hexDigits = std::min<size_t>(nameLength > 1 ? nameLength - 1 : 1, 12);
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%08x%08x", static_cast<unsigned>(random()), static_cast<unsigned>(random()));
+        hex[hexDigits] = '\0';
         XpString name;
-        name.Format("%s.%s.xmp-%08x", folder.GetBuffer(), baseName.GetBuffer(), static_cast<unsigned>(random()));
+        name.Format("%s.%s", folder.GetBuffer(), hex);
         const int fd = ::open(name.GetBuffer(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            ::close(fd);
             temporary = name;
-            return true;
+            return fd;
         }
         if (errno != EEXIST)
-            return false;
+            return -1;
     }
-    return false;
+    return -1;
+}
+
+bool WriteAll(int fd, const std::string& document)
+{
+    size_t done = 0;
+    while (done < document.size()) {
+        const ssize_t n = ::write(fd, document.data() + done, document.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
 }
 
 } // namespace
@@ -60,14 +88,25 @@ void XMPMetaFile::Clear()
     m_xmpMetaWrapper = XpSharedPtr<XMPMetaWrapper>(new XMPMetaWrapper);
 }
 
+bool XMPMetaFile::Fail(const XpString& cause)
+{
+    m_lastError = cause;
+    return false;
+}
+
 bool XMPMetaFile::ParseInto(const char* data, size_t length)
 {
+    XpString cause;
+    if (!XMPPacketCheck::IsAcceptable(data, length, cause))
+        return Fail(cause);
     if (!XMPNestingGuard::IsWithinLimit(data, length))
-        return false;
+        return Fail("Its XMP nests deeper than any real metadata.");
     XmpPtr meta = xmp_new_empty();
     if (!xmp_parse(meta, data, length)) {
+        XpString text;
+        text.Format("Its XMP is not well-formed (toolkit error %d).", xmp_get_error());
         xmp_free(meta);
-        return false;
+        return Fail(text);
     }
     m_xmpMetaWrapper->ReplaceMeta(meta);
     return true;
@@ -75,7 +114,11 @@ bool XMPMetaFile::ParseInto(const char* data, size_t length)
 
 bool XMPMetaFile::Load(const XpString& path)
 {
-    if (XpFormatFamily(XpGetFileFormat(path)) == XP_FORMAT_FAMILY_RAW)
+    m_lastError = XpString();
+    // TIFF-structured files are read here rather than by the toolkit, which
+    // would allocate whatever length the file's directory claims.
+    const uint32_t family = XpFormatFamily(XpGetFileFormat(path));
+    if (family == XP_FORMAT_FAMILY_RAW || family == XP_FORMAT_FAMILY_TIFF)
         return LoadRawFile(path);
     if (XpGetExtension(path).CompareNoCase(kPresetExtension) == 0)
         return LoadSidecar(path);
@@ -85,31 +128,41 @@ bool XMPMetaFile::Load(const XpString& path)
 bool XMPMetaFile::LoadRawFile(const XpString& path)
 {
     std::string packet;
-    return XMPRawPacketReader::ReadPacket(path, packet) && ParseInto(packet.data(), packet.size());
+    XpString cause;
+    if (!XMPRawPacketReader::ReadPacket(path, packet, cause))
+        return Fail(cause.IsEmpty() ? XpString(kNoXmp) : cause);
+    return ParseInto(packet.data(), packet.size());
 }
 
 bool XMPMetaFile::LoadSidecar(const XpString& path)
 {
     XpFile file(path);
-    if (file.Open(XP_FILE_READ, 2) != XP_OK)
-        return false;
+    const XpStatus status = file.Open(XP_FILE_READ | XP_FILE_REGULAR_ONLY, 2);
+    if (status != XP_OK)
+        return Fail(XpStatusDescription(status));
     char head[kMarkerWindow];
     uint32_t got = 0;
     file.Read(head, sizeof head, &got);
     if (std::string(head, strnlen(head, got)).find("<x:xmpmeta") == std::string::npos)
-        return false;
+        return Fail("It is not an XMP document.");
 
     const int64_t length = file.GetLength();
+    if (length > static_cast<int64_t>(XMPPacketCheck::kMaxPacketBytes))
+        return Fail("Its XMP packet is larger than 2 MiB.");
     if (length <= 0 || file.Seek(0, SEEK_SET) != XP_OK)
-        return false;
+        return Fail("The file could not be read.");
     std::vector<char> document(static_cast<size_t>(length));
     if (file.Read(document.data(), static_cast<uint32_t>(length)) != XP_OK)
-        return false;
+        return Fail("The file could not be read.");
     return ParseInto(document.data(), document.size());
 }
 
 bool XMPMetaFile::LoadThroughHandlers(const XpString& path)
 {
+    // The toolkit opens by name: check first that no pipe can block it.
+    const XpStatus status = XpCheckRegularFile(path);
+    if (status != XP_OK)
+        return Fail(XpStatusDescription(status));
     const auto open = [&path](uint32_t options) -> XmpFilePtr {
         XmpFilePtr files = xmp_files_new();
         if (files && xmp_files_open(files, path.GetBuffer(), static_cast<XmpOpenFileOptions>(options)))
@@ -119,10 +172,14 @@ bool XMPMetaFile::LoadThroughHandlers(const XpString& path)
         return nullptr;
     };
     XmpFilePtr files = open(XMP_OPEN_READ | XMP_OPEN_USESMARTHANDLER);
-    if (!files)
+    if (!files) {
+        XpString cause;
+        if (!XMPPacketCheck::AreWrappedPacketsAcceptable(path, cause))
+            return Fail(cause);
         files = open(XMP_OPEN_FORUPDATE | XMP_OPEN_USEPACKETSCANNING);
+    }
     if (!files)
-        return false;
+        return Fail(kNoXmp);
 
     // The raw packet, not the parsed one: it goes through the nesting check
     // before the parser sees it.
@@ -137,7 +194,7 @@ bool XMPMetaFile::LoadThroughHandlers(const XpString& path)
 
     const size_t length = xmp_string_len(packet.ptr);
     if (length == 0 || info.length <= 0)
-        return false;
+        return Fail(kNoXmp);
     return ParseInto(xmp_string_cstr(packet.ptr), length);
 }
 
@@ -162,27 +219,33 @@ XpString XMPMetaFile::PresetPathFor(const XpString& path)
 
 bool XMPMetaFile::Save(const XpString& path)
 {
+    m_lastError = XpString();
     std::string document;
     if (!Serialize(document))
-        return false;
+        return Fail("The metadata could not be written as XMP.");
 
     XpString folder, baseName;
     XpSplitPath(path, &folder, &baseName, nullptr);
     const XpString target = PresetPathFor(path);
 
     XpString temporary;
-    if (!CreateTemporaryBeside(folder, baseName, temporary))
-        return false;
-    XpFile file(temporary);
-    bool written = file.Open(XP_FILE_READ | XP_FILE_WRITE, 2) == XP_OK;
-    if (written) {
-        written = (document.empty() || file.Write(document.data(), static_cast<uint32_t>(document.size())) == XP_OK) &&
-                  file.Flush() == XP_OK;
-        written = file.Close() == XP_OK && written;
+    const int fd = CreateTemporaryBeside(folder, static_cast<size_t>(baseName.Length()) + kPresetExtension.Length(),
+                                         temporary);
+    if (fd < 0)
+        return Fail(SystemError(errno));
+    bool written = WriteAll(fd, document) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        err = errno;
     }
-    if (!written || std::rename(temporary.GetBuffer(), target.GetBuffer()) != 0) {
+    if (written && std::rename(temporary.GetBuffer(), target.GetBuffer()) != 0) {
+        written = false;
+        err = errno;
+    }
+    if (!written) {
         XpDeleteFile(temporary, 0);
-        return false;
+        return Fail(SystemError(err));
     }
     return true;
 }

@@ -15,11 +15,16 @@ public:
     XMPMetaFile& operator=(const XMPMetaFile&) = delete;
     virtual ~XMPMetaFile();
 
-    // True when XMP was found and read; on false the wrapper keeps what it held.
+    // True when XMP was found and read; on false the wrapper keeps what it
+    // held and LastError says why. Only regular files are read.
     bool Load(const XpString& path);
     // Writes the preset as <folder>/<base name>.xmp. The previous file is
-    // replaced only once the new one is completely written.
+    // replaced only once the new one is completely written; on false
+    // LastError says why.
     bool Save(const XpString& path);
+    // Why the last Load or Save failed, as a sentence for the user; the
+    // empty text when it did not.
+    const XpString& LastError() const { return m_lastError; }
     // Starts over with an empty wrapper.
     void Clear();
 
@@ -36,10 +41,12 @@ public:
     bool Serialize(std::string& document) const;
 
 private:
+    bool Fail(const XpString& cause);
     bool ParseInto(const char* data, size_t length);
     bool LoadRawFile(const XpString& path);
     bool LoadSidecar(const XpString& path);
     bool LoadThroughHandlers(const XpString& path);
 
     XpSharedPtr<XMPMetaWrapper> m_xmpMetaWrapper;
+    XpString m_lastError;
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "XMPPacketCheck.h"
 #include "XpFile.h"
 
 namespace {
@@ -28,11 +29,14 @@ bool ReadAt(XpFile& file, int64_t offset, void* buffer, uint32_t count)
 
 } // namespace
 
-bool XMPRawPacketReader::ReadPacket(const XpString& path, std::string& packet)
+bool XMPRawPacketReader::ReadPacket(const XpString& path, std::string& packet, XpString& cause)
 {
     XpFile file(path);
-    if (file.Open(XP_FILE_READ, 2) != XP_OK)
+    const XpStatus status = file.Open(XP_FILE_READ | XP_FILE_REGULAR_ONLY, 2);
+    if (status != XP_OK) {
+        cause = XpStatusDescription(status);
         return false;
+    }
     const int64_t size = file.GetLength();
 
     // A proper TIFF header gives the byte order and the first directory;
@@ -62,6 +66,10 @@ bool XMPRawPacketReader::ReadPacket(const XpString& path, std::string& packet)
         const uint32_t offset = Read32(entry + 8, bigEndian);
         if (length == 0 || int64_t(offset) + length > size)
             return false;
+        if (length > XMPPacketCheck::kMaxPacketBytes) {
+            cause = "Its XMP packet is larger than 2 MiB.";
+            return false;
+        }
         packet.resize(length);
         return ReadAt(file, offset, packet.data(), length);
     }

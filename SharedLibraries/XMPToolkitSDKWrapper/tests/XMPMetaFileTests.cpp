@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -296,4 +297,81 @@ TEST(XMPMetaFileInterop, ExiftoolReadsAPresetAsWritten)
         EXPECT_EQ(ExiftoolTag(path, c.tag), c.value) << c.tag;
     EXPECT_EQ(RunCommand("exiftool -s3 -struct -XMP-iptcExt:LocationCreated " + ShellQuote(path)),
               "[{City=Paris,CountryCode=DEU}]\n");
+}
+
+// Packets that would cost the parser far more memory than their size, or
+// that XML forbids, are refused before it sees them, with the reason.
+TEST(XMPMetaFileLoad, HostilePacketsAreRefusedWithTheirCause)
+{
+    TempDir dir;
+    const std::string controls = XmpDocument("<photoshop:Headline>" + std::string(4096, '\x01') + "</photoshop:Headline>");
+    const std::string huge = XmpDocument("<photoshop:Headline>" + std::string(3 << 20, 'a') + "</photoshop:Headline>");
+    const std::string badUtf8 = XmpDocument("<photoshop:Headline>\xC3\x28</photoshop:Headline>");
+    const std::string nonChar = XmpDocument("<photoshop:Headline>\xEF\xBF\xBE</photoshop:Headline>");
+    const std::string wrapped = "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>" + controls + "<?xpacket end=\"w\"?>";
+    std::string utf16;
+    for (char c : XmpDocument("<photoshop:Headline>\x02</photoshop:Headline>")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    struct Case {
+        std::string name;
+        std::string content;
+        std::string cause;
+    } cases[] = {
+        {"controls.pef", TiffBuilder::WithPacket(controls).Build(), "characters that XML does not allow"},
+        {"controls.xmp", controls, "characters that XML does not allow"},
+        {"controls.jpg", JpegWithXmp(controls), "characters that XML does not allow"},
+        {"controls.gif", "GIF89a" + std::string(7, '\0') + wrapped, "characters that XML does not allow"},
+        {"utf16.dng", TiffBuilder::WithPacket("\xFF\xFE" + utf16).Build(), "characters that XML does not allow"},
+        {"huge.tif", TiffBuilder::WithPacket(huge).Build(), "larger than 2 MiB"},
+        {"huge.Xmp", huge, "larger than 2 MiB"},
+        {"bad.dng", TiffBuilder::WithPacket(badUtf8).Build(), "not valid UTF-8"},
+        {"nonchar.xmp", nonChar, "characters that XML does not allow"},
+        {"plain.jpg", JpegWithXmp("no packet here"), ""},
+    };
+    for (const Case& c : cases) {
+        XMPMetaFile file;
+        EXPECT_FALSE(file.Load(dir.Write(c.name, c.content).c_str())) << c.name;
+        EXPECT_NE(std::string(file.LastError()).find(c.cause), std::string::npos)
+            << c.name << ": " << std::string(file.LastError());
+        EXPECT_FALSE(file.LastError().IsEmpty()) << c.name;
+    }
+    // A terminating NUL, as some cameras write it, is no reason to refuse.
+    XMPMetaFile file;
+    EXPECT_TRUE(file.Load(dir.Write("nul.dng", TiffBuilder::WithPacket(kHeadline + '\0').Build()).c_str()));
+    EXPECT_TRUE(file.LastError().IsEmpty());
+}
+
+// A pipe with no writer must not hang any way in; nor a device.
+TEST(XMPMetaFileLoad, OnlyRegularFilesAreRead)
+{
+    TempDir dir;
+    for (const char* name : {"p.xmp", "p.XMP", "p.dng", "p.tif", "p.jpg", "p.gif"}) {
+        ASSERT_EQ(mkfifo(dir.Path(name).c_str(), 0600), 0);
+        XMPMetaFile file;
+        EXPECT_FALSE(file.Load(dir.Path(name).c_str())) << name;
+        EXPECT_EQ(std::string(file.LastError()), "It is not a regular file.") << name;
+    }
+    XMPMetaFile file;
+    EXPECT_FALSE(file.Load(dir.Path("missing.xmp").c_str()));
+    EXPECT_EQ(std::string(file.LastError()), "No such file or directory.");
+}
+
+// The temporary file is never named longer than the file being saved, so
+// every name the file system takes can be saved, and a failure says why.
+TEST(XMPMetaFileSave, LongestNamesSaveAndFailuresSayWhy)
+{
+    TempDir dir;
+    XMPMetaFile file;
+    file.SetValue(11, "long");
+    for (size_t length : {5, 6, 246, 250, 255}) {
+        const std::string name = std::string(length - 4, 'n') + ".xmp";
+        ASSERT_TRUE(file.Save(dir.Path(name).c_str())) << length << ": " << std::string(file.LastError());
+        XMPMetaFile reread;
+        EXPECT_TRUE(reread.Load(dir.Path(name).c_str())) << length;
+    }
+    EXPECT_EQ(Listing(dir).size(), 5u);
+    EXPECT_FALSE(file.Save(dir.Path("missing/p.xmp").c_str()));
+    EXPECT_EQ(std::string(file.LastError()), "No such file or directory.");
 }
