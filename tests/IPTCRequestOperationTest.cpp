@@ -87,7 +87,7 @@ private slots:
         QTRY_COMPARE(outcome->calls, 1);
         const auto& headers = server.requests().first().headers;
         QVERIFY(QRegularExpression("^Tagwell for Mac/9\\.8\\.7 \\(.+\\)$").match(headers.value("user-agent")).hasMatch());
-        QCOMPARE(headers.value("accept-language"), IPTCRequestOperation::acceptLanguage(QLocale::system().uiLanguages()).toUtf8());
+        QCOMPARE(headers.value("accept-language"), IPTCRequestOperation::acceptLanguage(IPTCRequestOperation::preferredLanguages(QProcessEnvironment::systemEnvironment())).toUtf8());
         QVERIFY(!headers.contains("cookie"));
     }
 
@@ -97,6 +97,55 @@ private slots:
         QCOMPARE(IPTCRequestOperation::acceptLanguage({"a", "b", "c", "d", "e", "f", "g", "h"}),
                  QString("a;q=1, b;q=0.9, c;q=0.8, d;q=0.7, e;q=0.6, f;q=0.5"));
         QCOMPARE(IPTCRequestOperation::acceptLanguage({}), QString());
+    }
+
+    void preferredLanguages_data()
+    {
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<QStringList>("tags");
+        QTest::newRow("nothing set") << QStringList{} << QStringList{"en"};
+        QTest::newRow("C") << QStringList{"LANG=C"} << QStringList{"en"};
+        QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << QStringList{"en"};
+        QTest::newRow("plain German") << QStringList{"LANG=de"} << QStringList{"de"};
+        QTest::newRow("codeset and modifier") << QStringList{"LANG=de_DE.UTF-8@euro"} << QStringList{"de-DE"};
+        QTest::newRow("LANGUAGE first, each once")
+            << QStringList{"LANGUAGE=fr_CA:fr:en", "LANG=fr_CA.UTF-8"} << QStringList{"fr-CA", "fr", "en"};
+        QTest::newRow("LC_ALL before LC_MESSAGES and LANG")
+            << QStringList{"LC_ALL=ja_JP.UTF-8", "LC_MESSAGES=de_DE.UTF-8", "LANG=fr_FR.UTF-8"} << QStringList{"ja-JP"};
+        QTest::newRow("LC_MESSAGES before LANG")
+            << QStringList{"LC_MESSAGES=pt_BR.UTF-8", "LANG=fr_FR.UTF-8"} << QStringList{"pt-BR"};
+        QTest::newRow("nonsense left out") << QStringList{"LANGUAGE=::x y:", "LANG=sv_SE"} << QStringList{"sv-SE"};
+    }
+
+    void preferredLanguages()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(QStringList, tags);
+        QProcessEnvironment environment;
+        for (const QString& variable : variables)
+            environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        QCOMPARE(IPTCRequestOperation::preferredLanguages(environment), tags);
+    }
+
+    // A server that never stops sending must not grow the memory without
+    // end: past 1 MiB the transfer is abandoned and reported as failed.
+    void oversizedAnswersFail_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("endless body") << "/endless";
+        QTest::newRow("10 GB Content-Length") << "/huge";
+    }
+
+    void oversizedAnswersFail()
+    {
+        QFETCH(QString, path);
+        LocalHttpServer server;
+        auto outcome = std::make_shared<Outcome>();
+        auto operation = Start(server.url(path), outcome);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->calls, 1, 20000);
+        QVERIFY(!outcome->body.has_value());
+        QVERIFY(outcome->error.has_value());
+        QCOMPARE(outcome->error->code, IPTCRequestOperation::kResponseTooLarge);
     }
 
     void answers_data()

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSysInfo>
 
 #include "IPTCNetworkThread.h"
@@ -23,7 +24,7 @@ std::shared_ptr<IPTCRequestOperation> IPTCRequestOperation::create()
 
 IPTCRequestOperation::IPTCRequestOperation()
 {
-    m_defaultHeaders.insert("Accept-Language", acceptLanguage(QLocale::system().uiLanguages()));
+    m_defaultHeaders.insert("Accept-Language", acceptLanguage(preferredLanguages(QProcessEnvironment::systemEnvironment())));
     const QString version = QCoreApplication::applicationVersion();
     m_defaultHeaders.insert("User-Agent", QString("%1/%2 (%3)").arg(kAgentName, version, QSysInfo::prettyProductName()));
 }
@@ -38,6 +39,35 @@ QString IPTCRequestOperation::acceptLanguage(const QStringList& languages)
             break;
     }
     return entries.join(", ");
+}
+
+QStringList IPTCRequestOperation::preferredLanguages(const QProcessEnvironment& environment)
+{
+    QStringList names = environment.value("LANGUAGE").split(':', Qt::SkipEmptyParts);
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = environment.value(variable);
+        if (!value.isEmpty()) {
+            names << value;
+            // The first of these that is set is the locale in force.
+            break;
+        }
+    }
+    QStringList tags;
+    for (QString name : names) {
+        // "de_DE.UTF-8@euro" -> "de-DE"
+        name = name.section('@', 0, 0).section('.', 0, 0);
+        if (name == "C" || name == "POSIX")
+            name = "en";
+        name.replace('_', '-');
+        static const QRegularExpression tag("^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8})*$");
+        if (!tag.match(name).hasMatch())
+            continue;
+        if (!tags.contains(name, Qt::CaseInsensitive))
+            tags << name;
+    }
+    if (tags.isEmpty())
+        tags << "en";
+    return tags;
 }
 
 void IPTCRequestOperation::setDefaultHeader(const QString& name, const std::optional<QString>& value)
@@ -105,10 +135,21 @@ void IPTCRequestOperation::operationDidStart()
                 const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
                 if (status.isValid())
                     self->m_currentStatusCode = status.toLongLong();
+                if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxResponseBytes)
+                    self->abandonOversizedResponse();
             });
-            QObject::connect(reply, &QNetworkReply::readyRead, reply,
-                             [self, reply] { self->m_receiveData += reply->readAll(); });
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [self, reply] {
+                if (self->m_receiveData.size() + reply->bytesAvailable() > kMaxResponseBytes) {
+                    self->abandonOversizedResponse();
+                    return;
+                }
+                self->m_receiveData += reply->readAll();
+            });
             QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply] {
+                if (self->m_receiveData.size() + reply->bytesAvailable() > kMaxResponseBytes) {
+                    self->abandonOversizedResponse();
+                    return;
+                }
                 self->m_receiveData += reply->readAll();
                 // The response's status decides: any complete answer of the
                 // server finishes the load. A transfer that broke off (the
@@ -129,6 +170,17 @@ void IPTCRequestOperation::operationDidStart()
     }
     if (m_cancelled)
         finish();
+}
+
+void IPTCRequestOperation::abandonOversizedResponse()
+{
+    QNetworkReply* reply = m_connection;
+    if (!reply)
+        return;
+    QObject::disconnect(reply, nullptr, nullptr, nullptr);
+    reply->abort();
+    didFailWithError(IPTCRequestError{IPTCRequestError::kURLErrorDomain, kResponseTooLarge, m_request.url(),
+                                      "The response is larger than 1 MiB."});
 }
 
 void IPTCRequestOperation::dropConnection()

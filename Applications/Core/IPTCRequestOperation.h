@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QNetworkRequest>
+#include <QProcessEnvironment>
 #include <QPointer>
 #include <QRecursiveMutex>
 #include <QString>
@@ -54,6 +55,13 @@ public:
 
     // The user's preferred languages with their weights, at most six.
     static QString acceptLanguage(const QStringList& languages);
+    // The user's preferred languages as BCP 47 tags, each once, from
+    // LANGUAGE, then LC_ALL, LC_MESSAGES and LANG; "C" and "POSIX" give "en".
+    static QStringList preferredLanguages(const QProcessEnvironment& environment);
+    // Any answer of the update server is a few bytes; more than this is
+    // abandoned as a failed transfer.
+    static constexpr qint64 kMaxResponseBytes = 1 << 20;
+    static constexpr qint64 kResponseTooLarge = -1103;
 
 private:
     IPTCRequestOperation();
@@ -63,6 +71,7 @@ private:
     void didFinishLoading();
     void didFailWithError(const IPTCRequestError& error);
     void dropConnection();
+    void abandonOversizedResponse();
 
     Completion m_clientCompletionHandler;
     QByteArray m_receiveData;

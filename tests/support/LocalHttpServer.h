@@ -12,12 +12,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests. By path:
 //   /ok       200 "newer version"      /empty    200 with no body
 //   /missing  404 "gone"               /broken   500 "oops"
 //   /moved    302 to /ok               /hang     never answers
 //   /cut      200 that breaks off after part of its body
+//   /endless  200 whose body never ends   /huge  200 claiming 10 GB, sent forever
 // Every request line and its headers are recorded. With https, a
 // self-signed certificate made for the run is presented.
 class LocalHttpServer : public QObject {
@@ -94,6 +96,17 @@ private:
         const QByteArray path = target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?'));
         if (path == "/hang")
             return;
+        if (path == "/endless" || path == "/huge") {
+            socket->write(path == "/huge" ? "HTTP/1.1 200 OK\r\nContent-Length: 10737418240\r\n\r\n"
+                                          : "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+            auto* timer = new QTimer(socket);
+            connect(timer, &QTimer::timeout, socket, [socket] {
+                if (socket->bytesToWrite() < (1 << 20))
+                    socket->write(QByteArray(64 * 1024, 'x'));
+            });
+            timer->start(0);
+            return;
+        }
         if (path == "/cut") {
             socket->write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\npart of it");
             socket->flush();
