@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -10,7 +12,11 @@
 #include "IPTCEditDocumentView.h"
 #include "IPTCExportFileCartWindowController.h"
 #include "IPTCISOSelectWindowController.h"
+#include "IPTCOpenPanel.h"
 #include "IPTCSavePanel.h"
+#include "MetadataFiles.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,6 +27,12 @@ QMimeData* FileDrag(const QString& path)
     auto* data = new QMimeData;
     data->setUrls({QUrl::fromLocalFile(path)});
     return data;
+}
+
+QByteArray TempFileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -352,6 +364,177 @@ private slots:
         QCOMPARE(footer->openPanel()->directory().absolutePath(), dir->path());
         footer->openPanel()->reject();
         QVERIFY(!app->controller()->checkModalWindow());
+    }
+
+    // Saving writes the chosen name with ".xmp": the question is asked
+    // about that file, whatever was typed, and nothing is replaced unasked.
+    void saveAsksBeforeReplacingTheFileReallyWritten_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no extension") << "shoot.xmp" << "shoot";
+        QTest::newRow("other extension") << "shoot.xmp" << "shoot.txt";
+        QTest::newRow("capital extension") << "shoot.xmp" << "shoot.XMP";
+        QTest::newRow("raw beside its sidecar") << "raw1.xmp" << "raw1.CR2";
+    }
+
+    void saveAsksBeforeReplacingTheFileReallyWritten()
+    {
+        QFETCH(QString, existing);
+        QFETCH(QString, typed);
+        IPTCMainController* c = app->controller();
+        const QString target = WriteTextFile(*dir, existing, "keep me");
+        app->line(2049)->setFocus();
+        QTest::keyClicks(app->line(2049), "New");
+
+        IPTCAlert::queueAnswer("Cancel");
+        save(dir->filePath(typed));
+        QCOMPARE(IPTCAlert::takeShownMessages(),
+                 QStringList{QString("%1 already exists.\nDo you want to replace it?").arg(existing)});
+        QVERIFY(c->savePanel());  // still up: the user may choose another name
+        QCOMPARE(TempFileText(target), QByteArray("keep me"));
+        c->savePanel()->reject();
+
+        IPTCAlert::queueAnswer("Replace");
+        WithNextModal<IPTCExportFileCartWindowController>([](IPTCExportFileCartWindowController* cart) { cart->close(); });
+        save(dir->filePath(typed));
+        QVERIFY(TempFileText(target).contains("New"));
+        QCOMPARE(c->openFilePath(), target);
+    }
+
+    // After a photo or a sidecar the form holds values but no preset: as
+    // after an edit, Save is on and Cart off until they are saved.
+    void aPhotoIsNotAPreset_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("JPEG") << "photo.jpg";
+        QTest::newRow("raw") << "photo.dng";
+        QTest::newRow("sidecar of another spelling") << "photo.Xmp";
+    }
+
+    void aPhotoIsNotAPreset()
+    {
+        QFETCH(QString, name);
+        IPTCMainController* c = app->controller();
+        const std::string packet = XmpDocument("<photoshop:Headline>From the photo</photoshop:Headline>");
+        QByteArray content = QByteArray::fromStdString(packet);
+        if (name.endsWith(".jpg"))
+            content = QByteArray::fromStdString(JpegWithXmp(packet));
+        else if (name.endsWith(".dng"))
+            content = QByteArray::fromStdString(TiffBuilder::WithPacket(packet).Build());
+        const QString path = WriteTextFile(*dir, name, content);
+        IPTCAlert::queueAnswer("OK");
+        c->openXMPFile(path);
+        QCOMPARE(app->line(2002)->text(), QString("From the photo"));
+        QCOMPARE(c->openFilePath(), QString());
+        QVERIFY(c->editFlag());
+        QVERIFY(app->footer()->saveButton()->isEnabled());
+        QVERIFY(!app->footer()->cartButton()->isEnabled());
+    }
+
+    // Why a file cannot be read goes into the alert's informative text.
+    void openFailuresSayWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("60 KB sidecar") << "big.xmp" << "A preset file holds at most 53,248 bytes; this one has 61,440.";
+        QTest::newRow("pipe") << "pipe.xmp" << "It is not a regular file.";
+        QTest::newRow("missing") << "missing.xmp" << "No such file or directory.";
+        QTest::newRow("control characters") << "controls.dng" << "Its XMP holds characters that XML does not allow.";
+    }
+
+    void openFailuresSayWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, cause);
+        const QString path = dir->filePath(name);
+        if (name == "big.xmp")
+            WriteTextFile(*dir, name, QByteArray(61440, ' '));
+        else if (name == "pipe.xmp")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (name == "controls.dng")
+            WriteTextFile(*dir, name,
+                          QByteArray::fromStdString(TiffBuilder::WithPacket(XmpDocument("<dc:x>\x01</dc:x>")).Build()));
+        app->line(2002)->setText("kept");
+        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer("OK");
+        app->controller()->openXMPFile(path);  // returns: a pipe does not block it
+        QCOMPARE(IPTCAlert::takeShownMessages().last(), QString(kCannotRead).arg(path));
+        QCOMPARE(IPTCAlert::lastInformativeText(), cause);
+        QCOMPARE(app->line(2002)->text(), QString("kept"));
+    }
+
+    // A name that looks like markup is shown as the characters it has.
+    void namesAreShownAsPlainText()
+    {
+        const QString path = dir->filePath("<font color=red size=6>Your card is damaged</font>.xmp");
+        QString shownText, informative;
+        Qt::TextFormat format = Qt::RichText, informativeFormat = Qt::RichText;
+        IPTCAlert::queueAnswer("OK");
+        AnswerNextMessageBox("OK", [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            auto* detail = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+            shownText = label->text();
+            format = label->textFormat();
+            informative = detail ? detail->text() : QString();
+            informativeFormat = detail ? detail->textFormat() : Qt::RichText;
+        });
+        app->controller()->openXMPFile(path);
+        QCOMPARE(shownText, QString(kCannotRead).arg(path));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(informative, QString("No such file or directory."));
+        QCOMPARE(informativeFormat, Qt::PlainText);
+    }
+
+    void saveFailureSaysWhy()
+    {
+        QDir(dir->path()).mkdir("taken.xmp");
+        app->line(2049)->setFocus();
+        QTest::keyClicks(app->line(2049), "x");
+        IPTCAlert::queueAnswer("OK");
+        save(dir->filePath("taken.XMP"));
+        QCOMPARE(IPTCAlert::takeShownMessages(), QStringList{"Unable to save the file."});
+        QCOMPARE(IPTCAlert::lastInformativeText(), QString("Is a directory."));
+    }
+
+    // Only names ending in ".xmp" or ".XMP" can be chosen in the Open panel;
+    // with no ~/Documents it starts in the home folder.
+    void openPanelTakesOnlyPresets()
+    {
+        QDir(QDir::homePath() + "/Documents").removeRecursively();
+        IPTCFooterView* footer = app->footer();
+        WriteTextFile(*dir, "a.xmp", PresetDocument("a"));
+        WriteTextFile(*dir, "b.XMP", PresetDocument("b"));
+        WriteTextFile(*dir, "c.Xmp", PresetDocument("c"));
+        const QString notes = WriteTextFile(*dir, "notes.txt", "text");
+        const QString photo = WriteTextFile(*dir, "photo.jpg", "jpeg");
+        footer->loadButtonClick();
+        auto* panel = qobject_cast<IPTCOpenPanel*>(footer->openPanel());
+        QVERIFY(panel);
+        QCOMPARE(panel->directory().absolutePath(), QDir::homePath());
+        panel->setDirectory(dir->path());
+        QTRY_VERIFY(panel->findChild<QFileSystemModel*>() &&
+                    panel->findChild<QFileSystemModel*>()->rowCount(
+                        panel->findChild<QFileSystemModel*>()->index(dir->path())) > 0);
+        QFileSystemModel* model = panel->findChild<QFileSystemModel*>();
+        QStringList listed;
+        const QModelIndex folder = model->index(dir->path());
+        for (int row = 0; row < model->rowCount(folder); ++row) {
+            const QModelIndex index = model->index(row, 0, folder);
+            // Files the filter hides stay in the model but are disabled.
+            if (model->flags(index) & Qt::ItemIsEnabled)
+                listed << model->fileName(index);
+        }
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"a.xmp", "b.XMP"}));
+        for (const QString& typed : {notes, photo}) {
+            panel->selectFile(typed);
+            static_cast<QDialog*>(panel)->accept();
+            QCOMPARE(footer->openPanel(), panel);  // refused: still up
+        }
+        panel->reject();
+        QDir().mkpath(QDir::homePath() + "/Documents");
     }
 
     void countryCodePicker_data()

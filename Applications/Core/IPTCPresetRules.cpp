@@ -1,8 +1,10 @@
 #include "IPTCPresetRules.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include "IPTCFieldCatalogue.h"
+#include "IPTCFileName.h"
 #include "IPTCMessages.h"
 #include "IPTCStringConversion.h"
 #include "IPTCTextRules.h"
@@ -39,7 +41,7 @@ QString TextOf(const IPTCFieldTexts& texts, int controlId)
 
 bool IPTCPresetRules::isOverPresetSizeLimit(const QString& path)
 {
-    const XpString xpPath = XpStringFromQString(path);
+    const XpString xpPath = IPTCFileName::toXp(path);
     const XpString extension = XpGetExtension(xpPath);
     if (extension != ".xmp" && extension != ".XMP")
         return false;
@@ -47,9 +49,49 @@ bool IPTCPresetRules::isOverPresetSizeLimit(const QString& path)
     return file.GetLength() > kMaxPresetFileBytes;
 }
 
-bool IPTCPresetRules::load(XMPMetaFile& file, const QString& path)
+bool IPTCPresetRules::isPresetName(const QString& path)
 {
-    return !isOverPresetSizeLimit(path) && file.Load(XpStringFromQString(path));
+    return path.endsWith(".xmp") || path.endsWith(".XMP");
+}
+
+bool IPTCPresetRules::load(XMPMetaFile& file, const QString& path, QString* cause)
+{
+    if (isOverPresetSizeLimit(path)) {
+        if (cause)
+            *cause = QString("A preset file holds at most %1 bytes; this one has %2.")
+                         .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(kMaxPresetFileBytes))
+                         .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(XpFile(IPTCFileName::toXp(path)).GetLength()));
+        return false;
+    }
+    if (file.Load(IPTCFileName::toXp(path)))
+        return true;
+    if (cause)
+        *cause = QStringFromXpString(file.LastError());
+    return false;
+}
+
+QString IPTCPresetRules::presetPathFor(const QString& path)
+{
+    return IPTCFileName::fromXp(XMPMetaFile::PresetPathFor(IPTCFileName::toXp(path)));
+}
+
+bool IPTCPresetRules::hasForbiddenCharacters(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D)
+            return true;
+        if (c == 0xFFFE || c == 0xFFFF)
+            return true;
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= text.size() || !text[i + 1].isLowSurrogate())
+                return true;
+            ++i;
+        } else if (QChar::isLowSurrogate(c)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 IPTCFieldTexts IPTCPresetRules::fieldTexts(const XMPMetaFile& file)
@@ -100,7 +142,7 @@ QString IPTCPresetRules::validationMessage(XMPMetaFile& file, const IPTCFieldTex
     return QString();
 }
 
-bool IPTCPresetRules::write(XMPMetaFile& file, const IPTCFieldTexts& texts, const QString& path)
+bool IPTCPresetRules::write(XMPMetaFile& file, const IPTCFieldTexts& texts, const QString& path, QString* cause)
 {
     file.Clear();
     for (const auto& [controlId, text] : texts) {
@@ -130,7 +172,11 @@ bool IPTCPresetRules::write(XMPMetaFile& file, const IPTCFieldTexts& texts, cons
             file.SetValue(IPTCFieldCatalogue::GetXmpPropertyType(id), XpStringFromQString(TextOf(texts, id)));
         }
     }
-    return file.Save(XpStringFromQString(path));
+    if (file.Save(IPTCFileName::toXp(path)))
+        return true;
+    if (cause)
+        *cause = QStringFromXpString(file.LastError());
+    return false;
 }
 
 QString IPTCPresetRules::windowTitleFor(const QString& path)

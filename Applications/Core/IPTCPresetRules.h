@@ -17,16 +17,26 @@ public:
     static constexpr qint64 kMaxPresetFileBytes = 53248;
 
     static bool isOverPresetSizeLimit(const QString& path);
+    // True for a name that ends in ".xmp" or ".XMP": a preset, not a photo.
+    static bool isPresetName(const QString& path);
     // The size test, then the file's XMP into the object. On false the
-    // caller reports "Cannot read".
-    static bool load(XMPMetaFile& file, const QString& path);
+    // caller reports "Cannot read", with cause (when given) saying why.
+    static bool load(XMPMetaFile& file, const QString& path, QString* cause = nullptr);
     // All fifty field texts from a loaded file, each held to its field's rules.
     static IPTCFieldTexts fieldTexts(const XMPMetaFile& file);
     // The check before saving: the empty text when the form may be saved,
     // otherwise the message to show. Clears the object.
     static QString validationMessage(XMPMetaFile& file, const IPTCFieldTexts& texts);
-    // Writes the form's non-empty fields as a preset file.
-    static bool write(XMPMetaFile& file, const IPTCFieldTexts& texts, const QString& path);
+    // Writes the form's non-empty fields as a preset file; on false, cause
+    // (when given) says why.
+    static bool write(XMPMetaFile& file, const IPTCFieldTexts& texts, const QString& path, QString* cause = nullptr);
+    // The file that saving to a chosen path really writes: its extension,
+    // whatever its case, becomes ".xmp".
+    static QString presetPathFor(const QString& path);
+    // Forbidden in XML, so no field can hold them: C0 controls other than
+    // tab, line feed and carriage return, U+FFFE, U+FFFF and unpaired
+    // surrogates.
+    static bool hasForbiddenCharacters(const QString& text);
     // The main window's title for an opened file.
     static QString windowTitleFor(const QString& path);
 };

@@ -1,6 +1,7 @@
 #include "IPTCAlert.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -19,11 +20,18 @@ QStringList& Shown()
     return shown;
 }
 
+QString& LastInformative()
+{
+    static QString last;
+    return last;
+}
+
 } // namespace
 
-int IPTCAlert::run(const QString& message, const QStringList& buttons)
+int IPTCAlert::run(const QString& message, const QStringList& buttons, const QString& informative)
 {
     Shown().append(message);
+    LastInformative() = informative;
     if (!Answers().isEmpty()) {
         const QString answer = Answers().dequeue();
         const int index = buttons.indexOf(answer);
@@ -35,8 +43,11 @@ int IPTCAlert::run(const QString& message, const QStringList& buttons)
     box.setWindowTitle("Tagwell");
     box.setIcon(QMessageBox::Warning);
     // Line breaks are written "\r\n" in the messages; show plain ones.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString(message).replace("\r\n", "\n"));
-    box.setInformativeText(QString());
+    box.setInformativeText(informative);
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_informativelabel"))
+        label->setTextFormat(Qt::PlainText);
     QList<QAbstractButton*> added;
     for (const QString& title : buttons) {
         QPushButton* button = box.addButton(title, QMessageBox::ActionRole);
@@ -70,4 +81,9 @@ QStringList IPTCAlert::takeShownMessages()
     QStringList shown;
     shown.swap(Shown());
     return shown;
+}
+
+QString IPTCAlert::lastInformativeText()
+{
+    return LastInformative();
 }

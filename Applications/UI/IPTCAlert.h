@@ -3,13 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-// Every message of Tagwell: a modal alert with the message, an empty
-// informative text and fixed buttons in the given order. The first button
-// is the default (Return); a "Cancel" or "NO" button answers Escape.
+// Every message of Tagwell: a modal alert with the message, the cause as
+// its informative text (empty when there is none) and fixed buttons in the
+// given order. The first button is the default (Return); a "Cancel" or "NO"
+// button answers Escape. Everything is shown as plain text: file names may
+// look like markup.
 class IPTCAlert {
 public:
     // Returns the index of the pressed button, -1 when none was pressed.
-    static int run(const QString& message, const QStringList& buttons);
+    static int run(const QString& message, const QStringList& buttons, const QString& informative = QString());
 
     // For tests: the next alert is answered with this button, unseen.
     static void queueAnswer(const QString& button);
@@ -17,4 +19,6 @@ public:
     // The messages shown (or answered from the queue) since the last take.
     static QStringList shownMessages();
     static QStringList takeShownMessages();
+    // The informative text of the last alert shown or answered.
+    static QString lastInformativeText();
 };

@@ -1,5 +1,6 @@
 #include "IPTCCommonUtility.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "IPTCInvalidHexException.h"
@@ -85,4 +86,10 @@ QFont IPTCCommonUtility::boldSystemFont(int pixelSize)
     font.setBold(true);
     font.setPixelSize(pixelSize);
     return font;
+}
+
+QString IPTCCommonUtility::documentsFolder()
+{
+    const QString documents = QDir::homePath() + "/Documents";
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }

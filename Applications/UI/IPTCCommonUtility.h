@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-// Two small helpers of the form.
+// Small helpers of the form and its panels.
 class IPTCCommonUtility {
 public:
     // "#rrggbb" or "#rgb" (every '#' is ignored) as an opaque colour.
@@ -15,4 +15,7 @@ public:
     static bool isSupportFileType(const QString& path);
     // The bold system font at a size in pixels, the form's only font.
     static QFont boldSystemFont(int pixelSize);
+    // Where the Open and Save panels start when nothing was opened yet:
+    // ~/Documents, or the home folder when there is none.
+    static QString documentsFolder();
 };

@@ -9,6 +9,8 @@
 #include <QUrl>
 
 #include "AppDelegate.h"
+#include "IPTCCommonUtility.h"
+#include "IPTCOpenPanel.h"
 #include "IPTCMainController.h"
 #include "IPTCVersionPlist.h"
 #include "ui_IPTCFooterView.h"
@@ -100,15 +102,10 @@ void IPTCFooterView::loadButtonClick()
         return;
     QString start = controller->lastOpenFileDir();
     if (start.isEmpty())
-        start = QDir::homePath() + "/Documents";
+        start = IPTCCommonUtility::documentsFolder();
 
-    auto* panel = new QFileDialog(window());
+    IPTCOpenPanel* panel = IPTCOpenPanel::openPanel(window());
     m_openPanel = panel;
-    panel->setAcceptMode(QFileDialog::AcceptOpen);
-    panel->setFileMode(QFileDialog::ExistingFile);
-    panel->setNameFilter("XMP files (*.xmp *.XMP)");
-    panel->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-    panel->setOption(QFileDialog::ReadOnly, true);
     // The last folder may name a file (the last one saved): start beside it.
     const QFileInfo startInfo(start);
     if (startInfo.isFile()) {
@@ -117,7 +114,6 @@ void IPTCFooterView::loadButtonClick()
     } else {
         panel->setDirectory(start);
     }
-    panel->setWindowModality(Qt::WindowModal);
     connect(panel, &QFileDialog::finished, this, [this, panel](int result) {
         const QStringList chosen = panel->selectedFiles();
         if (result == QDialog::Accepted && !chosen.isEmpty()) {

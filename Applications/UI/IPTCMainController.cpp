@@ -184,12 +184,12 @@ void IPTCMainController::openXMPFile(const QString& path)
     if (IPTCAlert::run(IPTCMessages::kOpenQuestion, {"OK", "Cancel"}) != 0)
         return;
     m_lastOpenFileDir = QFileInfo(path).path();
-    if (!IPTCPresetRules::load(m_xmpMetaFile, path)) {
+    QString cause;
+    if (!IPTCPresetRules::load(m_xmpMetaFile, path, &cause)) {
         m_openFilePath.clear();
-        IPTCAlert::run(QString(IPTCMessages::kCannotRead).arg(path), {"OK"});
+        IPTCAlert::run(QString(IPTCMessages::kCannotRead).arg(path), {"OK"}, cause);
         return;
     }
-    m_openFilePath = path;
     m_window->setWindowTitle(IPTCPresetRules::windowTitleFor(path));
     const IPTCFieldTexts texts = IPTCPresetRules::fieldTexts(m_xmpMetaFile);
     for (const auto& [id, field] : m_textFieldControlsList) {
@@ -198,9 +198,17 @@ void IPTCMainController::openXMPFile(const QString& path)
         if (it != texts.end())
             field->setString(it->second);
     }
-    m_footerView->cartButton()->setEnabled(true);
-    m_footerView->saveButton()->setEnabled(false);
-    setEditFlag(false);
+    if (IPTCPresetRules::isPresetName(path)) {
+        m_openFilePath = path;
+        m_footerView->cartButton()->setEnabled(true);
+        m_footerView->saveButton()->setEnabled(false);
+        setEditFlag(false);
+    } else {
+        // A photo's or sidecar's values are not a preset until saved as one:
+        // nothing of it may reach the cart or a card.
+        m_openFilePath.clear();
+        markEdited();
+    }
 }
 
 bool IPTCMainController::ChkStrlen()
@@ -216,8 +224,7 @@ void IPTCMainController::saveXMPInfo()
 {
     if (!ChkStrlen())
         return;
-    const QString start =
-        m_openFilePath.isEmpty() ? QDir::homePath() + "/Documents" : QFileInfo(m_openFilePath).path();
+    const QString start = m_openFilePath.isEmpty() ? IPTCCommonUtility::documentsFolder() : QFileInfo(m_openFilePath).path();
     IPTCSavePanel* panel = IPTCSavePanel::savePanel(m_window);
     m_savePanel = panel;
     panel->setDirectory(start);
@@ -234,13 +241,14 @@ void IPTCMainController::finishSave(int result)
     const QStringList chosen = panel->selectedFiles();
     if (result == QDialog::Accepted && !chosen.isEmpty()) {
         const QString path = chosen.first();
+        QString cause;
         if (IPTCCartPaths::isInsideCart(path)) {
             IPTCAlert::run(IPTCMessages::kSaveInCartRefused, {"OK"});
-        } else if (!saveXMPInfoToFile(path)) {
-            IPTCAlert::run(IPTCMessages::kSaveFailed, {"OK"});
+        } else if (!IPTCPresetRules::write(m_xmpMetaFile, fieldTexts(), path, &cause)) {
+            IPTCAlert::run(IPTCMessages::kSaveFailed, {"OK"}, cause);
         } else {
             // The file written: its extension has become ".xmp".
-            const QString written = QStringFromXpString(XMPMetaFile::PresetPathFor(XpStringFromQString(path)));
+            const QString written = IPTCPresetRules::presetPathFor(path);
             m_lastOpenFileDir = written;
             m_openFilePath = written;
             panel->hide();

@@ -1,11 +1,14 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <cstring>
 
 #include "AppDelegate.h"
 #include "IPTCApplication.h"
 #include "IPTCLaunchChannel.h"
+#include "IPTCMessages.h"
+#include "IPTCPresetRules.h"
 #include "IPTCWindow.h"
 
 namespace {
@@ -54,8 +57,14 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     QStringList files;
-    for (const QString& argument : parser.positionalArguments())
+    for (const QString& argument : parser.positionalArguments()) {
+        // Only presets are opened from outside; say so rather than ignore it.
+        if (!IPTCPresetRules::isPresetName(argument)) {
+            std::fprintf(stderr, "%s\n", qPrintable(QString(IPTCMessages::kNotAPresetLaunch).arg(argument)));
+            continue;
+        }
         files << QFileInfo(argument).absoluteFilePath();
+    }
 
     // A running Tagwell takes the files and shows itself; this launch ends.
     if (IPTCLaunchChannel::handOver(files))

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End to end on a real X server: `tagwell first.xmp` asks the open question
 # and opens the file; a second `tagwell second.xmp` hands its file to the
-# running window and ends. Keys are real X key presses.
+# running window and ends. The running window, holding an edit, must survive
+# the question that the hand-over asks, whichever way it is answered. Keys
+# are real X key presses.
 #   handover.sh TAGWELL    (run under xvfb-run)
 set -euo pipefail
 app=$1
@@ -44,8 +46,39 @@ if ! answer_ok first.xmp; then
   answer_ok first.xmp
 fi
 
+# Presses Escape in the open question (Cancel) until it is gone.
+answer_cancel() {
+  for _ in $(seq 50); do
+    shown=
+    for window in $(xdotool search --onlyvisible --name '^Tagwell$' 2>/dev/null); do
+      shown=1
+      xdotool windowfocus --sync "$window" key Escape 2>/dev/null || true
+    done
+    [ -n "$shown" ] && return 0
+    sleep 0.2
+  done
+  echo "the open question never showed"
+  return 1
+}
+
+# An edit in the form: Control+Tab to the first field, then a letter.
+main=$(xdotool search --onlyvisible --name '^first.xmp-Tagwell$' | head -1)
+xdotool windowfocus --sync "$main" key ctrl+Tab type x
+
 start=$(date +%s%N)
 "$app" "$work/second.xmp" 2>"$work/second.log"
 echo "second launch handed over and ended after $(( ($(date +%s%N) - start) / 1000000 )) ms"
-kill -0 "$pid"
+answer_cancel
+sleep 0.5
+kill -0 "$pid" || { echo "the running window died after the question was cancelled"; exit 1; }
+xdotool search --onlyvisible --name '^first.xmp-Tagwell$' >/dev/null
+
+"$app" "$work/second.xmp" 2>"$work/third.log"
 answer_ok second.xmp
+sleep 0.5
+kill -0 "$pid" || { echo "the running window died after the question was answered"; exit 1; }
+
+# A photo is refused at launch, with a line that says why.
+"$app" "$work/photo.jpg" 2>"$work/photo.log" || true
+grep -q "is not a preset (.xmp); to load a photo's metadata, drop the photo" "$work/photo.log"
+kill -0 "$pid"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "XpStringT.h"
+
+// File names on Linux are bytes, not always UTF-8. A name travels through
+// QString with each byte that is not part of valid UTF-8 held as a lone
+// surrogate (U+DC80 to U+DCFF), and comes back out as the same bytes. Only
+// these functions and POSIX calls may touch such names: Qt's own file
+// classes would turn those bytes into "?".
+class IPTCFileName {
+public:
+    static QString decode(const QByteArray& bytes);
+    static QByteArray encode(const QString& name);
+    static XpString toXp(const QString& name);
+    static QString fromXp(const XpString& name);
+    // True when the name holds bytes that are not UTF-8.
+    static bool hasRawBytes(const QString& name);
+    // The name as a person reads it: each raw byte as U+FFFD.
+    static QString readable(const QString& name);
+};
