@@ -8,6 +8,9 @@
 #include "IPTCCommonUtility.h"
 #include "IPTCInvalidHexException.h"
 #include "IPTCLaunchChannel.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include "LocalHttpServer.h"
 
 #include <QDesktopServices>
@@ -134,6 +137,82 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         const QStringList paths = handed.first().first().toStringList();
         QCOMPARE(paths, QStringList({dir->filePath("other.xmp"), QDir::currentPath() + "/relative.xmp"}));
+    }
+
+    // The socket's folder must be this user's alone: one that another user
+    // owns or may enter is never used, and then there is no hand-over.
+    void theSocketFolderIsPrivate_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("made afresh") << "" << true;
+        QTest::newRow("ours, 0700") << "own-0700" << true;
+        QTest::newRow("ours, open to all") << "own-0777" << false;
+        QTest::newRow("another user's") << "nobody-0700" << false;
+        QTest::newRow("a link to ours") << "link" << false;
+    }
+
+    void theSocketFolderIsPrivate()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, used);
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), tmp = qgetenv("TMPDIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(dir->path()));
+        const QByteArray folder = QFile::encodeName(dir->path()) + "/tagwell-" + QByteArray::number(geteuid());
+        if (planted.startsWith("own") || planted.startsWith("nobody")) {
+            QCOMPARE(mkdir(folder.constData(), 0700), 0);
+            QCOMPARE(chmod(folder.constData(), planted.endsWith("0777") ? 0777 : 0700), 0);
+            if (planted.startsWith("nobody"))
+                QCOMPARE(chown(folder.constData(), 65534, 65534), 0);
+        } else if (planted == "link") {
+            QVERIFY(QDir(dir->path()).mkdir("real"));
+            QCOMPARE(symlink((QFile::encodeName(dir->path()) + "/real").constData(), folder.constData()), 0);
+        }
+        const QString chosen = IPTCLaunchChannel::privateFolder();
+        const bool listened = IPTCLaunchChannel().listen();
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qputenv("TMPDIR", tmp);
+        QCOMPARE(chosen.isEmpty(), !used);
+        QCOMPARE(listened, used);
+        if (used) {
+            struct stat info;
+            QCOMPARE(lstat(folder.constData(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        }
+    }
+
+    // A listener of another user gets nothing, not even the paths.
+    void pathsGoOnlyToAListenerOfTheSameUser()
+    {
+        if (geteuid() != 0)
+            QSKIP("needs root to run a listener as another user");
+        const QString folder = IPTCLaunchChannel::privateFolder();
+        QVERIFY(!folder.isEmpty());
+        // The other user binds its socket where it may, and the socket is
+        // moved into our folder: a listener we did not start.
+        QTemporaryDir open;
+        QVERIFY(QFile::setPermissions(open.path(), QFileDevice::Permissions(0x7777)));
+        const QString bound = open.filePath("s");
+        QProcess listener;
+        listener.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/python3", "-c",
+                                   "import socket,sys\n"
+                                   "s=socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(1)\n"
+                                   "print('ready', flush=True)\n"
+                                   "c,_=s.accept(); c.settimeout(3)\n"
+                                   "try: data=c.recv(1 << 16)\n"
+                                   "except OSError: data=b''\n"
+                                   "print(len(data), flush=True)\n",
+                                   bound});
+        QVERIFY(listener.waitForReadyRead(10000));
+        QCOMPARE(listener.readLine().trimmed(), QByteArray("ready"));
+        const QString socketPath = IPTCLaunchChannel::serverName();
+        QFile::remove(socketPath);
+        QCOMPARE(::rename(QFile::encodeName(bound).constData(), QFile::encodeName(socketPath).constData()), 0);
+        QVERIFY(!IPTCLaunchChannel::handOver({"/secret/path.xmp"}, 2000));
+        QVERIFY(listener.waitForFinished(10000));
+        QCOMPARE(listener.readAllStandardOutput().trimmed(), QByteArray("0"));
+        QFile::remove(socketPath);
     }
 
     void updatesAreAnnouncedByA200()

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Result {
@@ -117,7 +119,7 @@ private slots:
 
         const Result shown = RunCli({"show", dir.filePath("Studio.xmp")});
         QCOMPARE(shown.exitCode, 0);
-        QCOMPARE(shown.out, QString("Preset Name: Studio\nCaption/Description: Line one\nLine two\n"
+        QCOMPARE(shown.out, QString("Preset Name: Studio\nCaption/Description: Line one\\nLine two\n"
                                     "Keywords: b, a\nISO Country Code: JPN\n"));
 
         const QJsonObject json = ShowJson(dir.filePath("Studio.xmp"));
@@ -178,7 +180,18 @@ private slots:
         QTest::newRow("inside the cart") << QStringList{"--set", "2049=x", cart} << QByteArray()
                                          << "Unable to save the file. Saving in this location is not allowed.";
         QTest::newRow("missing folder") << QStringList{"--set", "2049=x", "/nonexistent/folder/p.xmp"} << QByteArray()
-                                        << "Unable to save the file.";
+                                        << "Unable to save the file. No such file or directory.";
+        // Characters XML forbids could never be saved as typed: refused, not dropped.
+        QTest::newRow("NUL in json") << QStringList{"--json", "-"} << QByteArray("{\"2002\": \"a\\u0000b\"}")
+                                     << "Headline (2002) holds a character that XML does not allow.";
+        QTest::newRow("U+FFFE in json") << QStringList{"--json", "-"} << QByteArray("{\"2000\": \"a\\ufffe\"}")
+                                        << "Caption/Description (2000) holds a character that XML does not allow.";
+        QTest::newRow("U+FFFF set") << QStringList{"--set", QString("2002=a") + QChar(0xFFFF)} << QByteArray()
+                                    << "Headline (2002) holds a character that XML does not allow.";
+        QTest::newRow("control set") << QStringList{"--set", "2002=a\x01"} << QByteArray()
+                                     << "Headline (2002) holds a character that XML does not allow.";
+        QTest::newRow("lone surrogate in json") << QStringList{"--json", "-"} << QByteArray("{\"2002\": \"\\ud800\"}")
+                                                << "Headline (2002) holds a character that XML does not allow.";
         QTest::newRow("json array") << QStringList{"--json", "-"} << QByteArray("[]")
                                     << "-: not a JSON object of field texts (not an object)";
         QTest::newRow("json unknown field") << QStringList{"--json", "-"} << QByteArray("{\"3000\": \"x\"}")
@@ -206,10 +219,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("missing") << "missing.xmp" << QByteArray();
-        QTest::newRow("not xmp") << "text.xmp" << QByteArray("hello");
-        QTest::newRow("too large") << "big.xmp" << QByteArray(53249, ' ');
-        QTest::newRow("photo without xmp") << "plain.jpg" << QByteArray();
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing") << "missing.xmp" << QByteArray() << "No such file or directory.";
+        QTest::newRow("not xmp") << "text.xmp" << QByteArray("hello") << "It is not an XMP document.";
+        QTest::newRow("too large") << "big.xmp" << QByteArray(53249, ' ')
+                                   << "A preset file holds at most 53,248 bytes; this one has 53,249.";
+        QTest::newRow("photo without xmp") << "plain.jpg" << QByteArray() << "It holds no XMP metadata.";
+        for (const char* pipe : {"pipe.xmp", "pipe.dng", "pipe.nef", "pipe.pef", "pipe.jpg"})
+            QTest::newRow(pipe) << pipe << QByteArray() << "It is not a regular file.";
     }
 
     void unreadableFiles()
@@ -220,14 +237,129 @@ private slots:
         const QString path = dir.filePath(name);
         if (name == "plain.jpg")
             QFile::copy(TAGWELL_TEST_DATA "/blank.jpg", path);
+        else if (name.startsWith("pipe"))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else if (!content.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
+        QFETCH(QString, cause);
         const Result result = RunCli({"show", path});
         QCOMPARE(result.exitCode, 1);
-        QCOMPARE(result.err, "Cannot read '" + path + ".'\n");
+        QCOMPARE(result.err, "Cannot read '" + path + ".' " + cause + "\n");
+    }
+
+    // No file, however made, may take the reader past 256 MiB of address
+    // space or 2 s of processor time: it is refused first.
+    void hostileFilesStayWithinBounds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("10 MB of control characters in a raw packet") << "controls.pef";
+        QTest::newRow("10 MB of dense markup in a TIFF") << "markup.tif";
+        QTest::newRow("sparse 2 GB sidecar of another spelling") << "big.Xmp";
+        QTest::newRow("raw claiming a 2 GB packet") << "claim.dng";
+        QTest::newRow("10 MB wrapped packet the toolkit scans for") << "scanned.gif";
+    }
+
+    void hostileFilesStayWithinBounds()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const QByteArray head = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/"
+                                "02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/"
+                                "elements/1.1/\"><dc:title>";
+        const QByteArray tail = "</dc:title></rdf:Description></rdf:RDF></x:xmpmeta>";
+        const auto tiff = [](const QByteArray& packet, quint32 claimed) {
+            QByteArray out("II*\0\x08\0\0\0\x01\0", 10);
+            const quint32 entry[] = {700u | (7u << 16), claimed, 8 + 2 + 12 + 4};
+            out.append(reinterpret_cast<const char*>(entry), sizeof entry);
+            out.append(QByteArray(4, '\0'));
+            return out + packet;
+        };
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (name == "controls.pef") {
+            const QByteArray packet = head + QByteArray(10 << 20, '\x01') + tail;
+            file.write(tiff(packet, quint32(packet.size())));
+        } else if (name == "markup.tif") {
+            QByteArray packet = head;
+            while (packet.size() < (10 << 20))
+                packet += "<dc:x/>";
+            packet += tail;
+            file.write(tiff(packet, quint32(packet.size())));
+        } else if (name == "big.Xmp") {
+            file.write(head);
+            file.resize(qint64(2) << 30);
+        } else if (name == "claim.dng") {
+            file.write(tiff(head + tail, 0x7FFFFFFF));
+            file.resize(qint64(2) << 30);
+        } else {
+            file.write("GIF89a" + QByteArray(7, '\0') + "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>" + head +
+                       QByteArray(10 << 20, '\x01') + tail + "<?xpacket end=\"w\"?>");
+        }
+        file.close();
+        QProcess process;
+        process.start("sh", {"-c", "ulimit -v 262144; ulimit -t 2; exec \"$0\" show \"$1\"", TAGWELL_CLI, path});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        const QByteArray err = process.readAllStandardError();
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(err.contains("Cannot read '"), err.constData());
+    }
+
+    // One line per filled field, whatever a value holds.
+    void plainShowWritesOneLinePerField()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("forge.xmp");
+        QCOMPARE(RunCli({"save", "--set", "2000=caption\nKeywords: forged", "--set", "2002=back\\slash", path}).exitCode,
+                 0);
+        const Result shown = RunCli({"show", path});
+        QCOMPARE(shown.out, QString("Caption/Description: caption\\nKeywords: forged\nHeadline: back\\\\slash\n"));
+    }
+
+    void eachCommandHasItsHelp_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"show", "save", "cart", "volumes", "export"})
+            QTest::newRow(command) << command;
+    }
+
+    void eachCommandHasItsHelp()
+    {
+        QFETCH(QString, command);
+        const Result result = RunCli({command, "--help"});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.startsWith("Usage: tagwell-cli " + command), qPrintable(result.out));
+        QVERIFY(result.out.contains("\n  " + command));
+        QVERIFY(result.err.isEmpty());
+    }
+
+    // File names are bytes: names that are not UTF-8 are read and written
+    // as they are.
+    void fileNamesThatAreNotUtf8()
+    {
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const QByteArray preset = folder + "/out\xff.xmp";
+        const QByteArray json = folder + "/in\xfe.json";
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        const QString script = "set -e; cli=$0; p=$(printf \"$1\"); j=$(printf \"$2\");"
+                               "$cli save --set 2049=Bytes \"$p\" > written; $cli show --json \"$p\" > \"$j\";"
+                               "$cli save --json \"$j\" copy.xmp > /dev/null; $cli show copy.xmp";
+        // printf makes the raw bytes, so that no decoding touches them on the way.
+        process.start("sh", {"-c", script, TAGWELL_CLI, dir.path() + "/out\\377.xmp", dir.path() + "/in\\376.json"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.readAllStandardOutput(), QByteArray("Preset Name: Bytes\n"));
+        struct stat info;
+        QCOMPARE(stat(preset.constData(), &info), 0);
+        QFile written(dir.filePath("written"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), preset + "\n");
     }
 
     void exiftoolReadsWhatSaveWrites()

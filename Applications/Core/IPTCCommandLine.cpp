@@ -1,5 +1,9 @@
 #include "IPTCCommandLine.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +16,7 @@
 #include "IPTCCartPaths.h"
 #include "IPTCCartStore.h"
 #include "IPTCFieldCatalogue.h"
+#include "IPTCFileName.h"
 #include "IPTCMessages.h"
 #include "IPTCPresetRules.h"
 #include "IPTCStringConversion.h"
@@ -52,10 +57,65 @@ const char kHelp[] =
     "Field IDs run from 2000 to 2049; 'tagwell-cli show --json' lists them all.\n"
     "Exit status: 0 done, 1 refused or failed, 2 a wrong command line.\n";
 
+// File names that are not UTF-8 are written back as the bytes they were.
 void Print(FILE* stream, const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = IPTCFileName::encode(text);
     std::fwrite(bytes.constData(), 1, bytes.size(), stream);
+}
+
+// The Part's message, then why, on one line.
+QString WithCause(const QString& message, const QString& cause)
+{
+    return cause.isEmpty() ? message : message + " " + cause;
+}
+
+// One line per value: a line break becomes the two characters \n, so that
+// no value can forge a line of its own.
+QString Escaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out;
+}
+
+const char* const kCommandUsage[][2] = {
+    {"show", "Usage: tagwell-cli show [--json] FILE\n"},
+    {"save", "Usage: tagwell-cli save [--json INPUT] [--set ID=TEXT]... OUT\n"},
+    {"cart", "Usage: tagwell-cli cart [--json]\n       tagwell-cli cart put SLOT FILE\n       tagwell-cli cart clear SLOT\n"},
+    {"volumes", "Usage: tagwell-cli volumes\n"},
+    {"export", "Usage: tagwell-cli export DIR\n"},
+};
+
+// The usage and help lines of one command.
+QString CommandHelp(const QString& command)
+{
+    QString usage;
+    for (const auto& entry : kCommandUsage) {
+        if (command == entry[0])
+            usage = entry[1];
+    }
+    QString help;
+    bool inside = false;
+    for (const QString& line : QString(kHelp).split('\n')) {
+        if (line.startsWith("  " + command + " ") || line == "  " + command)
+            inside = true;
+        else if (!line.startsWith("   ") )
+            inside = false;
+        if (inside)
+            help += line + "\n";
+    }
+    return usage + "\n" + help;
 }
 
 QString Label(int controlId)
@@ -90,6 +150,8 @@ QString FormRefusal(int controlId, QString& text)
         text = text.toUpper();
         return QString();
     }
+    if (IPTCPresetRules::hasForbiddenCharacters(text))
+        return QString("%1 (%2) holds a character that XML does not allow.").arg(label).arg(controlId);
     if (IPTCFieldCatalogue::isAsciiOnly(controlId) && !IPTCTextRules::isAsciiPrintable(text))
         return QString(IPTCMessages::kOnlyAscii).arg(label);
     const int limit = IPTCFieldCatalogue::GetTextLimit(controlId);
@@ -106,11 +168,16 @@ bool ReadJsonInput(const QString& input, IPTCFieldTexts& texts, QString& error)
 {
     QFile file;
     bool opened;
-    if (input == "-")
+    if (input == "-") {
         opened = file.open(stdin, QIODevice::ReadOnly);
-    else {
-        file.setFileName(input);
-        opened = file.open(QIODevice::ReadOnly);
+    } else {
+        // By its bytes, so that any file name can be read.
+        const int fd = ::open(IPTCFileName::encode(input).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat info;
+        opened = fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                 file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        if (!opened && fd >= 0)
+            ::close(fd);
     }
     if (!opened) {
         error = QString("Cannot read '%1.'").arg(input);
@@ -162,6 +229,14 @@ int IPTCCommandLine::run(const QStringList& arguments, FILE* out, FILE* err)
         Print(out, QString("tagwell-cli %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
+    if (rest == QStringList{"--help"} || rest == QStringList{"-h"}) {
+        for (const auto& entry : kCommandUsage) {
+            if (command == entry[0]) {
+                Print(out, CommandHelp(command));
+                return 0;
+            }
+        }
+    }
     if (command == "show")
         return show(rest, out, err);
     if (command == "save")
@@ -191,8 +266,9 @@ int IPTCCommandLine::show(const QStringList& arguments, FILE* out, FILE* err)
         return usage(err);
 
     XMPMetaFile file;
-    if (!IPTCPresetRules::load(file, path)) {
-        Print(err, QString(IPTCMessages::kCannotRead).arg(path) + "\n");
+    QString cause;
+    if (!IPTCPresetRules::load(file, path, &cause)) {
+        Print(err, WithCause(QString(IPTCMessages::kCannotRead).arg(path), cause) + "\n");
         return 1;
     }
     const IPTCFieldTexts texts = IPTCPresetRules::fieldTexts(file);
@@ -206,7 +282,7 @@ int IPTCCommandLine::show(const QStringList& arguments, FILE* out, FILE* err)
     for (const UIControlInfo* info : IPTCFieldCatalogue::controlsInFormOrder()) {
         const QString& text = texts.at(info->controlId);
         if (!text.isEmpty())
-            Print(out, QStringFromXpString(info->labelName) + ": " + text + "\n");
+            Print(out, QStringFromXpString(info->labelName) + ": " + Escaped(text) + "\n");
     }
     return 0;
 }
@@ -260,16 +336,17 @@ int IPTCCommandLine::save(const QStringList& arguments, FILE* out, FILE* err)
         Print(err, message + "\n");
         return 1;
     }
-    const QString path = QDir::cleanPath(QFileInfo(output).absoluteFilePath());
+    const QString path = IPTCFileName::absolute(output);
     if (IPTCCartPaths::isInsideCart(path)) {
         Print(err, QString(IPTCMessages::kSaveInCartRefused) + "\n");
         return 1;
     }
-    if (!IPTCPresetRules::write(file, texts, path)) {
-        Print(err, QString(IPTCMessages::kSaveFailed) + "\n");
+    QString cause;
+    if (!IPTCPresetRules::write(file, texts, path, &cause)) {
+        Print(err, WithCause(IPTCMessages::kSaveFailed, cause) + "\n");
         return 1;
     }
-    Print(out, QStringFromXpString(XMPMetaFile::PresetPathFor(XpStringFromQString(path))) + "\n");
+    Print(out, IPTCPresetRules::presetPathFor(path) + "\n");
     return 0;
 }
 
@@ -292,7 +369,7 @@ int IPTCCommandLine::cart(const QStringList& arguments, FILE* out, FILE* err)
     if (arguments.isEmpty() || arguments == QStringList{"--json"}) {
         if (arguments.isEmpty()) {
             for (const IPTCCartRow& row : rows)
-                Print(out, row.number + (row.fileName.isEmpty() ? "" : " " + row.fileName) +
+                Print(out, row.number + (row.fileName.isEmpty() ? "" : " " + Escaped(row.fileName)) +
                                (row.timeStamp.isEmpty() ? "" : "  " + row.timeStamp) + "\n");
             return 0;
         }

@@ -1,5 +1,11 @@
 #include "IPTCFileName.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <QDir>
+
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;
@@ -111,4 +117,14 @@ QString IPTCFileName::readable(const QString& name)
             text[i] = QChar::ReplacementCharacter;
     }
     return text;
+}
+
+QString IPTCFileName::absolute(const QString& path)
+{
+    if (path.startsWith('/'))
+        return QDir::cleanPath(path);
+    char* folder = getcwd(nullptr, 0);
+    const QString base = folder ? decode(QByteArray(folder)) : QString("/");
+    free(folder);
+    return QDir::cleanPath(base + "/" + path);
 }

@@ -18,6 +18,8 @@ public:
     static QString fromXp(const XpString& name);
     // True when the name holds bytes that are not UTF-8.
     static bool hasRawBytes(const QString& name);
+    // The absolute, cleaned form of a path, without Qt's file classes.
+    static QString absolute(const QString& path);
     // The name as a person reads it: each raw byte as U+FFFD.
     static QString readable(const QString& name);
 };

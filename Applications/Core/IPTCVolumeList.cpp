@@ -4,6 +4,8 @@
 #include <QList>
 #include <QSet>
 
+#include "IPTCFileName.h"
+
 namespace {
 
 QString& MountTablePath()
@@ -76,7 +78,8 @@ IPTCVolumeList::Volumes IPTCVolumeList::fromMountInfo(const QByteArray& table)
         const QByteArray name = mountPoint.mid(mountPoint.lastIndexOf('/') + 1);
         if (name.isEmpty())
             continue;
-        volumes[name] = QString::fromUtf8(mountPoint);
+        // Any bytes: a path that is not UTF-8 keeps them (see IPTCFileName).
+        volumes[name] = IPTCFileName::decode(mountPoint);
     }
     return volumes;
 }

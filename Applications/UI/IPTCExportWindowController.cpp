@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "IPTCFileName.h"
 #include "ui_IPTCExportWindowController.h"
 
 const char* const IPTCExportWindowController::kHeading = "Select a drive to export to. ";
@@ -47,8 +48,9 @@ void IPTCExportWindowController::awakeFromNib()
     m_ui->lableDescription->setText(QString(kNote).replace("\r\n", "\n"));
     m_ui->comboBox->setEditable(false);
     m_ui->comboBox->clear();
+    // Shown readably; found again by its bytes, whatever they are.
     for (const auto& [name, path] : m_deviceList)
-        m_ui->comboBox->addItem(QString::fromUtf8(name));
+        m_ui->comboBox->addItem(IPTCFileName::readable(IPTCFileName::decode(name)), name);
     if (m_deviceList.empty()) {
         m_ui->comboBox->setCurrentIndex(-1);
         m_ui->okButton->setEnabled(false);
@@ -64,7 +66,7 @@ void IPTCExportWindowController::createDeviceList()
 
 void IPTCExportWindowController::btnOKClicked()
 {
-    const auto it = m_deviceList.find(m_ui->comboBox->currentText().toUtf8());
+    const auto it = m_deviceList.find(m_ui->comboBox->currentData().toByteArray());
     if (it == m_deviceList.end())
         return;
     m_selectedDevicePath = it->second;

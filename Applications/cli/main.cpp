@@ -1,11 +1,17 @@
 #include <QCoreApplication>
 
 #include "IPTCCommandLine.h"
+#include "IPTCFileName.h"
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("tagwell-cli");
     QCoreApplication::setApplicationVersion(TAGWELL_VERSION);
-    return IPTCCommandLine::run(QCoreApplication::arguments().mid(1), stdout, stderr);
+    // From the bytes of argv: Qt's own decoding would turn file names that
+    // are not UTF-8 into different names.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << IPTCFileName::decode(QByteArray(argv[i]));
+    return IPTCCommandLine::run(arguments, stdout, stderr);
 }
