@@ -17,6 +17,19 @@ class IPTCCartStoreTest : public QObject {
         return file.fileName();
     }
 
+    static QByteArray Content(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void Write(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+    }
+
 private slots:
     void init() { cart = std::make_unique<CartFixture>(); }
 
@@ -67,7 +80,7 @@ private slots:
         QCOMPARE(rows[1].timeStamp, IPTCCartStore::getTimestampFromFilePath(editor));
         IPTCCartStore::stageCopy(rows, 2, editor);
         QVERIFY(IPTCCartStore::stageRemoval(rows, 2));  // copy, then remove, on slot 3
-        QCOMPARE(IPTCCartStore::commit(rows, editor), QString());
+        QVERIFY(IPTCCartStore::commit(rows, editor).ok);
 
         QCOMPARE(cart->slotNames(1), QStringList{"new.XMP"});
         QCOMPARE(cart->slotNames(2), QStringList{"new.XMP"});
@@ -90,23 +103,138 @@ private slots:
         QCOMPARE(cart->slotNames(5), QStringList());
     }
 
+    // A commit that fails changes no slot, and says why.
     void theEditorsFileVanishesBeforeOK()
     {
         const QString editor = preset("p.xmp");
-        cart->putInSlot(2, "kept.xmp", "k");
+        cart->putInSlot(1, "first.xmp", PresetDocument("1"));
+        cart->putInSlot(2, "kept.xmp", PresetDocument("k"));
         IPTCCartTable rows;
         IPTCCartStore::createExportTableSource(rows);
         IPTCCartStore::stageRemoval(rows, 0);
         IPTCCartStore::stageCopy(rows, 1, editor);
         IPTCCartStore::stageCopy(rows, 3, editor);
         QFile::remove(editor);
-        QCOMPARE(IPTCCartStore::commit(rows, editor),
-                 QString("Unable to copy the preset file. The original file is not found."));
-        QVERIFY(QFileInfo(IPTCCartPaths::slotFolder(2)).isDir());
-        QCOMPARE(cart->slotNames(2), QStringList());  // emptied, and read as an empty slot
-        QVERIFY(!QFileInfo::exists(IPTCCartPaths::slotFolder(4)));  // never reached
+        const IPTCResult result = IPTCCartStore::commit(rows, editor);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.message, QString("Unable to copy the preset file. The original file is not found."));
+        QCOMPARE(result.cause, QString("No such file or directory."));
+        QCOMPARE(cart->slotNames(1), QStringList{"first.xmp"});
+        QCOMPARE(cart->slotNames(2), QStringList{"kept.xmp"});
+        QVERIFY(!QFileInfo::exists(IPTCCartPaths::slotFolder(4)));
+        QCOMPARE(QDir(cart->root() + ".staging").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // The source is read before anything it lives in changes: a slot's own
+    // preset may be put back into its slot, or moved to another.
+    void aSlotsOwnPresetSurvivesItsCommit()
+    {
+        const QString own = cart->putInSlot(1, "studio.xmp", PresetDocument("Studio"));
+        IPTCCartTable rows;
         IPTCCartStore::createExportTableSource(rows);
-        QCOMPARE(rows[1].fileName, QString());
+        IPTCCartStore::stageCopy(rows, 0, own);
+        QVERIFY(IPTCCartStore::commit(rows, own).ok);
+        QCOMPARE(cart->slotNames(1), QStringList{"studio.xmp"});
+        QCOMPARE(Content(own), PresetDocument("Studio"));
+
+        IPTCCartStore::createExportTableSource(rows);
+        IPTCCartStore::stageCopy(rows, 1, own);
+        IPTCCartStore::stageRemoval(rows, 0);
+        QVERIFY(IPTCCartStore::commit(rows, own).ok);
+        QVERIFY(!QFileInfo::exists(IPTCCartPaths::slotFolder(1)));
+        QCOMPARE(cart->slotNames(2), QStringList{"studio.xmp"});
+        QCOMPARE(Content(IPTCCartPaths::slotFolder(2) + "studio.xmp"), PresetDocument("Studio"));
+    }
+
+    // Only a preset that loads enters the cart.
+    void onlyPresetsEnter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("photo") << "photo.jpg" << QByteArray("\xFF\xD8\xFF\xD9") << "Its name does not end in .xmp or .XMP.";
+        QTest::newRow("other spelling") << "p.Xmp" << PresetDocument("x") << "Its name does not end in .xmp or .XMP.";
+        QTest::newRow("not XMP") << "notes.xmp" << QByteArray("hello") << "It is not an XMP document.";
+    }
+
+    void onlyPresetsEnter()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, cause);
+        cart->putInSlot(2, "old.xmp", PresetDocument("old"));
+        QFile file(cart->path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        IPTCCartTable rows;
+        IPTCCartStore::createExportTableSource(rows);
+        IPTCCartStore::stageCopy(rows, 1, file.fileName());
+        const IPTCResult result = IPTCCartStore::commit(rows, file.fileName());
+        QVERIFY(!result.ok);
+        QCOMPARE(result.message, QString(IPTCCartStore::kNotAPreset));
+        QCOMPARE(result.cause, cause);
+        QCOMPARE(cart->slotNames(2), QStringList{"old.xmp"});
+    }
+
+    // The cart shows when the preset was made, not when it was copied.
+    void theCopyKeepsTheSourcesDate()
+    {
+        const QString editor = preset("dated.xmp");
+        QFile file(editor);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime made(QDate(2024, 3, 5), QTime(14, 7, 30));
+        QVERIFY(file.setFileTime(made, QFileDevice::FileModificationTime));
+        file.close();
+        IPTCCartTable rows;
+        IPTCCartStore::createExportTableSource(rows);
+        IPTCCartStore::stageCopy(rows, 4, editor);
+        QCOMPARE(rows[4].timeStamp, QString("2024/03/05 14:07"));
+        QVERIFY(IPTCCartStore::commit(rows, editor).ok);
+        IPTCCartStore::createExportTableSource(rows);
+        QCOMPARE(rows[4].timeStamp, QString("2024/03/05 14:07"));
+    }
+
+    // What each interruption of a commit leaves, and what reading the cart
+    // makes of it: every slot holds its old preset or its new one.
+    void recoveryBeforeTheCartIsRead()
+    {
+        const QString staging = cart->root() + ".staging/";
+        // Killed before the swap: the new folder never arrived.
+        cart->putInSlot(3, "old3.xmp", PresetDocument("old"));
+        QDir().mkpath(staging + "003");
+        // Killed between the two renames where the file system cannot swap.
+        QDir().mkpath(staging + "004.old");
+        Write(staging + "004.old/old4.xmp", PresetDocument("old"));
+        QDir().mkpath(staging + "004");
+        Write(staging + "004/new4.xmp", PresetDocument("new"));
+        // Killed after a removal or a swap, before the old folder was deleted.
+        QDir().mkpath(staging + "005.gone");
+        cart->putInSlot(6, "new6.xmp", PresetDocument("new"));
+        QDir().mkpath(staging + "006");
+        Write(staging + "006/old6.xmp", PresetDocument("old"));
+
+        IPTCCartTable rows;
+        IPTCCartStore::createExportTableSource(rows);
+        QCOMPARE(rows[2].fileName, QString("old3.xmp"));
+        QCOMPARE(rows[3].fileName, QString("old4.xmp"));
+        QCOMPARE(rows[4].fileName, QString());
+        QCOMPARE(rows[5].fileName, QString("new6.xmp"));
+        QCOMPARE(QDir(staging).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // Saving into the cart is refused whatever way the path leads there.
+    void theCartGuardFollowsLinks()
+    {
+        QDir().mkpath(IPTCCartPaths::slotFolder(1));
+        const QString link = cart->path("link");
+        QVERIFY(QFile::link(IPTCCartPaths::slotFolder(1), link));
+        QVERIFY(IPTCCartPaths::isInsideCart(link + "/ok.xmp"));
+        QVERIFY(IPTCCartPaths::isInsideCart(link + "/new/deeper/ok.xmp"));
+        QVERIFY(IPTCCartPaths::isInsideCart(IPTCCartPaths::slotFolder(1) + "x.xmp"));
+        QVERIFY(IPTCCartPaths::isInsideCart(cart->root().chopped(1)));
+        QVERIFY(!IPTCCartPaths::isInsideCart(cart->path("ok.xmp")));
+        QVERIFY(!IPTCCartPaths::isInsideCart(cart->root().chopped(1) + "Other/ok.xmp"));
     }
 };
 

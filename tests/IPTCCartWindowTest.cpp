@@ -131,6 +131,50 @@ private slots:
         QVERIFY(!app->footer()->saveButton()->isEnabled());
     }
 
+    // A preset opened from a slot, copied back into its slot and moved on
+    // to another: nothing of it is lost.
+    void aPresetFromASlotGoesBackIntoIt()
+    {
+        const QString own = cart->putInSlot(1, "studio.xmp", PresetDocument("Studio"));
+        IPTCAlert::queueAnswer("OK");
+        app->controller()->openXMPFile(own);
+        IPTCAlert::takeShownMessages();
+        inCartWindow(false, [&](CartWindow* window) {
+            window->tableView()->selectRow(0);
+            window->btnCopyToCartClicked();
+            window->tableView()->selectRow(1);
+            window->btnCopyToCartClicked();
+            window->btnOKClicked();
+        });
+        QCOMPARE(IPTCAlert::takeShownMessages(), QStringList{});
+        for (int slot : {1, 2}) {
+            QFile file(IPTCCartPaths::slotFolder(slot) + "studio.xmp");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), PresetDocument("Studio"));
+        }
+    }
+
+    // A commit that fails leaves every slot as it was and tells why.
+    void aFailedCommitChangesNoSlot()
+    {
+        cart->putInSlot(1, "one.xmp", PresetDocument("1"));
+        cart->putInSlot(2, "two.xmp", PresetDocument("2"));
+        inCartWindow(false, [&](CartWindow* window) {
+            window->tableView()->selectRow(1);
+            window->btnRemoveClicked();
+            window->tableView()->selectRow(0);
+            window->btnCopyToCartClicked();
+            QFile::remove(editorFile);
+            IPTCAlert::queueAnswer("OK");
+            window->btnOKClicked();
+        });
+        QCOMPARE(IPTCAlert::takeShownMessages(),
+                 QStringList{"Unable to copy the preset file. The original file is not found."});
+        QCOMPARE(IPTCAlert::lastInformativeText(), QString("No such file or directory."));
+        QCOMPARE(cart->slotNames(1), QStringList{"one.xmp"});
+        QCOMPARE(cart->slotNames(2), QStringList{"two.xmp"});
+    }
+
     void theCloseBoxWritesNothingButClearsTheEditFlag()
     {
         app->line(2002)->setFocus();

@@ -440,7 +440,22 @@ private slots:
         QCOMPARE(cli({"cart", "clear", "5"}).exitCode, 0);  // already empty
         const Result missing = cli({"cart", "put", "2", home.filePath("none.xmp")});
         QCOMPARE(missing.exitCode, 1);
-        QCOMPARE(missing.err, QString("Unable to copy the preset file. The original file is not found.\n"));
+        QVERIFY2(missing.err.endsWith("\nUnable to copy the preset file. The original file is not found. No such file or "
+                                      "directory.\n"),
+                 qPrintable(missing.err));
+        // A photo is not a preset: refused, and the slot stays empty.
+        QFile::copy(TAGWELL_TEST_DATA "/blank.jpg", home.filePath("photo.jpg"));
+        const Result photo = cli({"cart", "put", "2", home.filePath("photo.jpg")});
+        QCOMPARE(photo.exitCode, 1);
+        QVERIFY2(photo.err.contains("Only presets (files named .xmp or .XMP) can be put into the cart."),
+                 qPrintable(photo.err));
+        QVERIFY(!QFileInfo::exists(home.filePath("Vexa/TagwellData/002")));
+        // A name with a line break is listed on one line.
+        const QString odd = home.filePath("two\nlines.xmp");
+        QVERIFY(QFile::copy(preset, odd));
+        QCOMPARE(cli({"cart", "put", "3", odd}).exitCode, 0);
+        QVERIFY(cli({"cart"}).out.contains("\n03: two\\nlines.xmp  "));
+        QCOMPARE(cli({"cart", "clear", "3"}).exitCode, 0);
         for (const QStringList& wrong : {QStringList{"cart", "put", "21", preset}, QStringList{"cart", "put", "0", preset},
                                          QStringList{"cart", "clear"}, QStringList{"cart", "list"}})
             QCOMPARE(cli(wrong).exitCode, 2);

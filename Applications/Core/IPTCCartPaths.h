@@ -12,6 +12,8 @@ public:
     static QString cartRoot();
     // The folder of slot n (1 to 20), ending in '/'.
     static QString slotFolder(int slot);
-    // True when the path contains the cart root: presets are never saved there.
+    // True when the path contains the cart root, or leads into the cart
+    // once links are resolved (the path's folder when the file does not
+    // exist yet): presets are never saved there.
     static bool isInsideCart(const QString& path);
 };

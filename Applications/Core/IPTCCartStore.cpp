@@ -1,42 +1,186 @@
 #include "IPTCCartStore.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "IPTCCartLock.h"
 #include "IPTCCartPaths.h"
+#include "IPTCFileName.h"
 #include "IPTCLog.h"
+#include "IPTCPresetRules.h"
+#include "XMPMetaFile.h"
 
 namespace {
 
-// Removes a folder with everything in it; the error's text on failure.
-QString RemoveAll(const QString& path)
+QString SystemError(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err)) + ".";
+}
+
+QByteArray Bytes(const QString& path)
+{
+    return IPTCFileName::encode(path);
+}
+
+bool Exists(const QByteArray& path)
+{
+    struct stat info;
+    return lstat(path.constData(), &info) == 0;
+}
+
+// Removes a file or folder with everything in it; the error's text on failure.
+QString RemoveAll(const QByteArray& path)
 {
     std::error_code error;
     std::filesystem::remove_all(std::filesystem::path(path.toStdString()), error);
-    return error ? QString::fromStdString(error.message()) + " (" + path + ")" : QString();
+    return error ? QString::fromStdString(error.message()) + " (" + IPTCFileName::decode(path) + ")" : QString();
+}
+
+bool SyncFolder(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Swaps two paths in one step; false with errno when the file system
+// cannot.
+bool Exchange(const QByteArray& a, const QByteArray& b)
+{
+    return ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0;
+}
+
+// The editor's preset, read whole before anything in the cart changes: it
+// may itself live in a slot that this commit replaces.
+struct SourcePreset {
+    QByteArray content;
+    QString name;
+    struct timespec modified {};
+};
+
+IPTCResult ReadSource(const QString& path, SourcePreset& source)
+{
+    const QByteArray bytes = Bytes(path);
+    struct stat info;
+    if (stat(bytes.constData(), &info) != 0)
+        return IPTCResult::failure(errno == ENOENT ? IPTCCartStore::kOriginalNotFound : IPTCCartStore::kCopyFailed,
+                                   SystemError(errno));
+    QString cause;
+    XMPMetaFile check;
+    if (!IPTCPresetRules::isPresetName(path))
+        return IPTCResult::failure(IPTCCartStore::kNotAPreset, "Its name does not end in .xmp or .XMP.");
+    if (!IPTCPresetRules::load(check, path, &cause))
+        return IPTCResult::failure(IPTCCartStore::kNotAPreset, cause);
+    const int fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(errno));
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return IPTCResult::failure(IPTCCartStore::kNotAPreset, "It is not a regular file.");
+    }
+    source.content.resize(info.st_size);
+    qsizetype done = 0;
+    while (done < source.content.size()) {
+        const ssize_t n = ::read(fd, source.content.data() + done, size_t(source.content.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : EIO;
+            ::close(fd);
+            return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(err));
+        }
+        done += n;
+    }
+    ::close(fd);
+    source.modified = info.st_mtim;
+    source.name = QFileInfo(path).fileName();
+    return IPTCResult::success();
+}
+
+// Builds a slot's new folder, its one file written, dated and flushed.
+IPTCResult BuildSlot(const QByteArray& folder, const SourcePreset& source)
+{
+    if (::mkdir(folder.constData(), 0755) != 0)
+        return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(errno));
+    const QByteArray file = folder + "/" + Bytes(source.name);
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(errno));
+    qsizetype done = 0;
+    int err = 0;
+    while (done < source.content.size() && !err) {
+        const ssize_t n = ::write(fd, source.content.constData() + done, size_t(source.content.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            err = n < 0 ? errno : EIO;
+        else
+            done += n;
+    }
+    const struct timespec times[2] = {{0, UTIME_OMIT}, source.modified};
+    if (!err && ::futimens(fd, times) != 0)
+        err = errno;
+    if (!err && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && !err)
+        err = errno;
+    if (!err && !SyncFolder(folder))
+        err = errno;
+    return err ? IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(err)) : IPTCResult::success();
+}
+
+QByteArray SlotName(int slot)
+{
+    return QString::asprintf("%03d", slot).toLatin1();
 }
 
 } // namespace
 
 QStringList IPTCCartStore::slotEntries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Unsorted);
+    QStringList names;
+    DIR* dir = ::opendir(Bytes(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names << IPTCFileName::decode(QByteArray(entry->d_name));
+    }
+    ::closedir(dir);
+    return names;
 }
 
 int IPTCCartStore::createExportTableSource(IPTCCartTable& rows)
 {
+    const QString root = IPTCCartPaths::cartRoot();
+    if (Exists(Bytes(root))) {
+        IPTCCartLock lock;
+        QString cause;
+        if (lock.acquire(root, cause))
+            recover(root);
+        else
+            IPTCLog(QString("Error: %1").arg(cause));
+    }
     rows.clear();
     int count = 0;
     for (int slot = 1; slot <= IPTCCartPaths::kSlotCount; ++slot) {
         const QString folder = IPTCCartPaths::slotFolder(slot);
         QString fileName, timeStamp;
-        if (QFileInfo::exists(folder)) {
+        if (Exists(Bytes(folder))) {
             const QStringList entries = slotEntries(folder);
             if (!entries.isEmpty()) {
                 fileName = entries.first();
@@ -51,10 +195,10 @@ int IPTCCartStore::createExportTableSource(IPTCCartTable& rows)
 
 QString IPTCCartStore::getTimestampFromFilePath(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    struct stat info;
+    if (stat(Bytes(path).constData(), &info) != 0)
         return QString();
-    const QDateTime modified = info.lastModified();
+    const QDateTime modified = QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec);
     return modified.isValid() ? modified.toLocalTime().toString("yyyy/MM/dd HH:mm") : QString();
 }
 
@@ -79,31 +223,113 @@ bool IPTCCartStore::stageRemoval(IPTCCartTable& rows, int r)
     return true;
 }
 
-QString IPTCCartStore::commit(const IPTCCartTable& rows, const QString& editorFilePath)
+void IPTCCartStore::recover(const QString& root)
 {
-    const QString root = IPTCCartPaths::cartRoot();
-    for (int i = 0; i < int(rows.size()) && i < IPTCCartPaths::kSlotCount; ++i) {
-        const IPTCCartRow& row = rows[i];
-        if (row.editFlag.isEmpty())
-            continue;
-        const QString folder = root + QString::asprintf("%03d", i + 1) + "/";
-        const QString destination = folder + QFileInfo(editorFilePath).fileName();
-        if (QFileInfo::exists(folder)) {
-            const QString error = RemoveAll(folder.chopped(1));
-            if (!error.isEmpty()) {
-                IPTCLog(QString("Error: %1").arg(error));
-                return kCleanupFailed;
+    const QByteArray rootBytes = Bytes(root);
+    const QByteArray staging = rootBytes + kStagingFolder;
+    DIR* dir = ::opendir(staging.constData());
+    if (!dir)
+        return;
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names << QByteArray(entry->d_name);
+    }
+    ::closedir(dir);
+    for (const QByteArray& name : names) {
+        const QByteArray path = staging + "/" + name;
+        // "NNN.old" is a slot moved aside by the two-rename swap: when the
+        // new folder never arrived, the old one goes back.
+        if (name.endsWith(".old") && name.size() == 7) {
+            const QByteArray slot = rootBytes + name.left(3);
+            if (!Exists(slot) && ::rename(path.constData(), slot.constData()) == 0) {
+                IPTCLog(QString("Recovered cart slot %1").arg(QString::fromLatin1(name.left(3))));
+                continue;
             }
         }
-        if (row.fileName.isEmpty())
+        // Anything else is a new slot never swapped in, or an old one
+        // swapped out: neither is in the cart.
+        const QString error = RemoveAll(path);
+        if (!error.isEmpty())
+            IPTCLog(QString("Error: %1").arg(error));
+    }
+}
+
+IPTCResult IPTCCartStore::commit(const IPTCCartTable& rows, const QString& editorFilePath)
+{
+    QList<int> copies, removals;
+    for (int i = 0; i < int(rows.size()) && i < IPTCCartPaths::kSlotCount; ++i) {
+        if (rows[i].editFlag.isEmpty())
             continue;
-        if (!QFileInfo::exists(folder))
-            QDir().mkpath(folder);
-        QFile source(editorFilePath);
-        if (!source.copy(destination)) {
-            IPTCLog(QString("Error: %1").arg(source.errorString() + " (" + editorFilePath + " to " + destination + ")"));
-            return kOriginalNotFound;
+        (rows[i].fileName.isEmpty() ? removals : copies) << i + 1;
+    }
+    if (copies.isEmpty() && removals.isEmpty())
+        return IPTCResult::success();
+
+    const QString root = IPTCCartPaths::cartRoot();
+    IPTCCartLock lock;
+    QString cause;
+    if (!lock.acquire(root, cause)) {
+        IPTCLog(QString("Error: %1").arg(cause));
+        return IPTCResult::failure(copies.isEmpty() ? kCleanupFailed : kCopyFailed, cause);
+    }
+    recover(root);
+
+    SourcePreset source;
+    if (!copies.isEmpty()) {
+        const IPTCResult read = ReadSource(editorFilePath, source);
+        if (!read.ok) {
+            IPTCLog(QString("Error: %1 (%2)").arg(read.cause, editorFilePath));
+            return read;
         }
     }
-    return QString();
+
+    const QByteArray rootBytes = Bytes(root);
+    const QByteArray staging = rootBytes + kStagingFolder;
+    if (::mkdir(staging.constData(), 0700) != 0 && errno != EEXIST) {
+        const IPTCResult failed = IPTCResult::failure(kCopyFailed, SystemError(errno));
+        IPTCLog(QString("Error: %1").arg(failed.cause));
+        return failed;
+    }
+    // Every new slot is complete on disk before any slot changes.
+    for (int slot : copies) {
+        const IPTCResult built = BuildSlot(staging + "/" + SlotName(slot), source);
+        if (!built.ok) {
+            IPTCLog(QString("Error: %1").arg(built.cause));
+            recover(root);
+            return built;
+        }
+    }
+    SyncFolder(staging);
+
+    for (int slot : copies + removals) {
+        const QByteArray target = rootBytes + SlotName(slot);
+        const QByteArray fresh = staging + "/" + SlotName(slot);
+        const QByteArray aside = staging + "/" + SlotName(slot) + ".old";
+        const QByteArray gone = staging + "/" + SlotName(slot) + ".gone";
+        const bool hasFresh = copies.contains(slot);
+        bool done;
+        if (!Exists(target))
+            done = !hasFresh || ::rename(fresh.constData(), target.constData()) == 0;
+        else if (!hasFresh)
+            done = ::rename(target.constData(), gone.constData()) == 0;
+        else if (Exchange(fresh, target))
+            done = true;
+        else if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)
+            // No exchange here: aside, then in; recover() mends a gap between.
+            done = ::rename(target.constData(), aside.constData()) == 0 &&
+                   ::rename(fresh.constData(), target.constData()) == 0;
+        else
+            done = false;
+        if (!done) {
+            const IPTCResult failed = IPTCResult::failure(hasFresh ? kCopyFailed : kCleanupFailed, SystemError(errno));
+            IPTCLog(QString("Error: %1").arg(failed.cause));
+            recover(root);
+            return failed;
+        }
+    }
+    SyncFolder(rootBytes);
+    // What was swapped out goes last; a failure here leaves it for recover().
+    recover(root);
+    return IPTCResult::success();
 }

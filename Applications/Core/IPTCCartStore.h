@@ -1,12 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "IPTCCartRow.h"
+#include "IPTCResult.h"
 
 // The cart on disk: slot folders 001 to 020 under the cart root, each
 // holding at most one preset file, mirrored by the 20-row cart table. Rows
 // are staged by the cart window and written by the commit.
+//
+// A slot changes as a whole: its new folder is built and flushed in
+// "<root>/.staging" and then exchanged with the old one in one rename, so
+// that a slot holds its old preset or its new one at every instant. Where
+// the file system cannot exchange, two renames are used, and recover()
+// puts back what an interruption between them left out. Every change holds
+// the cart lock (IPTCCartLock).
 class IPTCCartStore {
 public:
     static constexpr char kStagedFlag[] = "*";
@@ -14,8 +23,13 @@ public:
         "Unable to copy the preset file. Failed to cleanup the cart. Please close all other applications in use "
         "and try again.";
     static constexpr char kOriginalNotFound[] = "Unable to copy the preset file. The original file is not found.";
+    static constexpr char kCopyFailed[] = "Unable to copy the preset file.";
+    static constexpr char kNotAPreset[] =
+        "Unable to copy the preset file. Only presets (files named .xmp or .XMP) can be put into the cart.";
+    static constexpr char kStagingFolder[] = ".staging";
 
-    // Rebuilds the 20 rows from the slot folders; returns the number of slot folders found.
+    // Rebuilds the 20 rows from the slot folders, after recovering from an
+    // interrupted commit; returns the number of slot folders found.
     static int createExportTableSource(IPTCCartTable& rows);
     // A file's modification time as "yyyy/MM/dd HH:mm" in local time; "" when unreadable.
     static QString getTimestampFromFilePath(const QString& path);
@@ -26,7 +40,11 @@ public:
     static void stageCopy(IPTCCartTable& rows, int r, const QString& editorFilePath);
     // Stages the removal of row r; false (and nothing staged) when it shows no file.
     static bool stageRemoval(IPTCCartTable& rows, int r);
-    // Writes every staged row to its slot folder. On failure returns the
-    // message to show (already logged); the empty text on success.
-    static QString commit(const IPTCCartTable& rows, const QString& editorFilePath);
+    // Writes every staged row to its slot folder, or none: a failed commit
+    // leaves every slot as it was. Only a preset that loads enters the cart.
+    static IPTCResult commit(const IPTCCartTable& rows, const QString& editorFilePath);
+
+    // Finishes or undoes what an interrupted commit left in the staging
+    // folder. The caller holds the cart lock.
+    static void recover(const QString& root);
 };

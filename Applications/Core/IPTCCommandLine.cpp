@@ -386,20 +386,17 @@ int IPTCCommandLine::cart(const QStringList& arguments, FILE* out, FILE* err)
     const int slot = arguments.size() >= 2 ? SlotNumber(arguments[1]) : 0;
     QString path;
     if (action == "put" && arguments.size() == 3 && slot) {
-        path = QFileInfo(arguments[2]).absoluteFilePath();
-        if (!QFileInfo(path).isFile()) {
-            Print(err, QString(IPTCCartStore::kOriginalNotFound) + "\n");
-            return 1;
-        }
+        // The commit checks that it is a preset that loads.
+        path = IPTCFileName::absolute(arguments[2]);
         IPTCCartStore::stageCopy(rows, slot - 1, path);
     } else if (action == "clear" && arguments.size() == 2 && slot) {
         IPTCCartStore::stageRemoval(rows, slot - 1);
     } else {
         return usage(err);
     }
-    const QString failure = IPTCCartStore::commit(rows, path);
-    if (!failure.isEmpty()) {
-        Print(err, failure + "\n");
+    const IPTCResult result = IPTCCartStore::commit(rows, path);
+    if (!result.ok) {
+        Print(err, result.text() + "\n");
         return 1;
     }
     return 0;

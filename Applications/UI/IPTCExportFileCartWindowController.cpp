@@ -175,9 +175,9 @@ void IPTCExportFileCartWindowController::btnRemoveClicked()
 void IPTCExportFileCartWindowController::btnOKClicked()
 {
     if (!m_exportFlag) {
-        const QString failure = IPTCCartStore::commit(AppDelegate::instance()->tableData(), m_openFilePath);
-        if (!failure.isEmpty()) {
-            IPTCAlert::run(failure, {"OK"});
+        const IPTCResult result = IPTCCartStore::commit(AppDelegate::instance()->tableData(), m_openFilePath);
+        if (!result.ok) {
+            IPTCAlert::run(result.message, {"OK"}, result.cause);
             m_retVal = false;
             reject();
             return;

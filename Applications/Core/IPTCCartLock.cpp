@@ -1,0 +1,56 @@
+#include "IPTCCartLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+
+#include "IPTCFileName.h"
+#include "XpFileSystem.h"
+
+IPTCCartLock::~IPTCCartLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);  // releases the lock
+}
+
+bool IPTCCartLock::acquire(const QString& root, QString& cause, int waitMs)
+{
+    cause.clear();
+    const XpString folder = IPTCFileName::toXp(root);
+    const XpStatus made = XpCreateDirectoryPath(folder);
+    if (made != XP_OK && made != XP_ERR_FILE_EXISTS) {
+        cause = XpStatusDescription(made);
+        return false;
+    }
+    const QByteArray path = IPTCFileName::encode(root) + "/.lock";
+    m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_fd < 0) {
+        cause = QString::fromLocal8Bit(std::strerror(errno)) + ".";
+        return false;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            cause = QString::fromLocal8Bit(std::strerror(errno)) + ".";
+            break;
+        }
+        if (waited.elapsed() >= waitMs) {
+            cause = "Another Tagwell is changing or exporting the cart; try again when it has finished.";
+            break;
+        }
+        QThread::msleep(20);
+    }
+    if (!cause.isEmpty()) {
+        ::close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+    return true;
+}
