@@ -2,8 +2,10 @@
 
 #include "CartFixture.h"
 #include "IPTCCardExport.h"
+#include "IPTCFileName.h"
+
+#include <sys/stat.h>
 #include "PresetDocument.h"
-#include "XMPMetaFile.h"
 
 class IPTCCardExportTest : public QObject {
     Q_OBJECT
@@ -18,8 +20,21 @@ class IPTCCardExportTest : public QObject {
 
     QString exportNow()
     {
-        XMPMetaFile reader;
-        return IPTCCardExport::exportTo(card->path(), reader);
+        last = IPTCCardExport::exportTo(card->path());
+        return last.message;
+    }
+
+    IPTCResult last;
+
+    void putOnCard(const QStringList& names, const QByteArray& content = "old")
+    {
+        const QString folder = IPTCCardExport::cardFolder(card->path());
+        QDir().mkpath(folder);
+        for (const QString& name : names) {
+            QFile file(folder + name);
+            file.open(QIODevice::WriteOnly);
+            file.write(content);
+        }
     }
 
 private slots:
@@ -36,7 +51,10 @@ private slots:
         cart->putInSlot(20, "last.xmp", PresetDocument("20"));
         QDir().mkpath(IPTCCartPaths::slotFolder(9));  // empty folders are skipped
         QCOMPARE(exportNow(), QString("Exporting completed."));
+        QCOMPARE(last.cause, QString("3 presets written to %1.").arg(QFileInfo(card->path()).fileName()));
         QCOMPARE(onCard(), QStringList({"IPTC_001.xmp", "IPTC_004.xmp", "IPTC_020.xmp"}));
+        QCOMPARE(QDir(card->filePath("PRIVATE/VEXA")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"CAM_META"});  // no staging folder left behind
         QFile copy(IPTCCardExport::cardFolder(card->path()) + "IPTC_004.xmp");
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), PresetDocument("4"));  // byte for byte
@@ -70,6 +88,8 @@ private slots:
         QTest::newRow("slot 2 is no preset") << 2 << false;
     }
 
+    // Every slot is checked before the card is touched: a bad one leaves
+    // the card's presets exactly as they were.
     void corruptedSlots()
     {
         QFETCH(int, badSlot);
@@ -84,13 +104,20 @@ private slots:
         } else {
             cart->putInSlot(badSlot, "broken.xmp", "<x:xmpmeta but not XMP");
         }
+        putOnCard({"IPTC_005.xmp", "IPTC_011.xmp"});
         QCOMPARE(exportNow(), QString("Unable to export. Preset file in cart \" No: [%1] \" is corrupted. Please copy "
                                       "the preset file to cart \" No: [%1] \" again.")
                                   .arg(badSlot));
-        QStringList expected;
-        for (int slot = 1; slot < badSlot; ++slot)
-            expected << QString::asprintf("IPTC_%03d.xmp", slot);
-        QCOMPARE(onCard(), expected);
+        QVERIFY(!last.cause.isEmpty());
+        QCOMPARE(onCard(), QStringList({"IPTC_005.xmp", "IPTC_011.xmp"}));
+    }
+
+    // A slot file that is not a preset is treated like a corrupted slot.
+    void aPhotoInASlotIsCorrupted()
+    {
+        cart->putInSlot(3, "photo.jpg", "\xFF\xD8\xFF\xD9");
+        QCOMPARE(exportNow(), IPTCCardExport::corruptedSlotMessage(3));
+        QCOMPARE(last.cause, QString("Its file is not a preset (.xmp)."));
     }
 
     void aCardThatCannotTakeTheFolder()
@@ -101,7 +128,70 @@ private slots:
         blocker.close();
         cart->putInSlot(1, "p.xmp", PresetDocument("1"));
         QCOMPARE(exportNow(), QString("Unable to export."));
+        QCOMPARE(last.cause, QString("PRIVATE on the card is not a folder."));
         QVERIFY(QFileInfo(card->filePath("PRIVATE")).isFile());
+    }
+
+    // Nothing outside the card is followed, written or deleted.
+    void linksOffTheCardAreRefused_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("PRIVATE") << "PRIVATE";
+        QTest::newRow("VEXA") << "PRIVATE/VEXA";
+        QTest::newRow("CAM_META") << "PRIVATE/VEXA/CAM_META";
+    }
+
+    void linksOffTheCardAreRefused()
+    {
+        QFETCH(QString, link);
+        QTemporaryDir elsewhere;
+        QFile precious(elsewhere.filePath("precious.txt"));
+        QVERIFY(precious.open(QIODevice::WriteOnly));
+        precious.close();
+        QDir().mkpath(QFileInfo(card->filePath(link)).path());
+        QVERIFY(QFile::link(elsewhere.path(), card->filePath(link)));
+        cart->putInSlot(1, "p.xmp", PresetDocument("1"));
+        QCOMPARE(exportNow(), QString("Unable to export."));
+        QCOMPARE(last.cause, QString("%1 on the card is a link; Tagwell writes only onto the card itself.")
+                                 .arg(QFileInfo(link).fileName()));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"precious.txt"});
+    }
+
+    // What an interrupted export leaves, and what the next one makes of it.
+    void interruptedExportsAreRepaired_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::newRow("killed while writing the new set") << QStringList{"CAM_META", "CAM_META.new"};
+        QTest::newRow("killed between the renames") << QStringList{"CAM_META.old", "CAM_META.new"};
+        QTest::newRow("killed before the old set was deleted") << QStringList{"CAM_META", "CAM_META.old"};
+    }
+
+    void interruptedExportsAreRepaired()
+    {
+        QFETCH(QStringList, folders);
+        for (const QString& folder : folders) {
+            QDir().mkpath(card->filePath("PRIVATE/VEXA/" + folder));
+            QFile file(card->filePath("PRIVATE/VEXA/" + folder + "/IPTC_009.xmp"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        cart->putInSlot(2, "p.xmp", PresetDocument("2"));
+        QCOMPARE(exportNow(), QString("Exporting completed."));
+        QCOMPARE(onCard(), QStringList{"IPTC_002.xmp"});
+        QCOMPARE(QDir(card->filePath("PRIVATE/VEXA")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"CAM_META"});
+    }
+
+    // A card whose path is not UTF-8 is written where it is.
+    void aCardPathThatIsNotUtf8()
+    {
+        const QByteArray raw = QFile::encodeName(card->path()) + "/CARD\xff";
+        QCOMPARE(mkdir(raw.constData(), 0755), 0);
+        cart->putInSlot(1, "p.xmp", PresetDocument("1"));
+        const IPTCResult result = IPTCCardExport::exportTo(IPTCFileName::decode(raw));
+        QVERIFY2(result.ok, qPrintable(result.text()));
+        struct stat info;
+        QCOMPARE(stat((raw + "/PRIVATE/VEXA/CAM_META/IPTC_001.xmp").constData(), &info), 0);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "IPTCExportFileCartWindowController.h"
 #include "IPTCExportWindowController.h"
 #include "IPTCVolumeList.h"
+#include "SysfsTree.h"
 
 using CartWindow = IPTCExportFileCartWindowController;
 
@@ -56,6 +57,7 @@ private slots:
     {
         app.reset();
         IPTCVolumeList::setMountTablePath("/proc/self/mountinfo");
+        IPTCVolumeList::setSysfsRoot("/sys");
         QCOMPARE(IPTCAlert::pendingAnswers(), 0);
         IPTCAlert::takeShownMessages();
     }
@@ -222,6 +224,8 @@ private slots:
                     " rw,relatime - vfat /dev/sdb1 rw\n");
         table.close();
         IPTCVolumeList::setMountTablePath(table.fileName());
+        SysfsTree sysfs;  // 8:17 is a USB card reader
+        IPTCVolumeList::setSysfsRoot(sysfs.root());
         cart->putInSlot(2, "p.xmp", PresetDocument("card"));
 
         app->line(2002)->setFocus();
@@ -232,6 +236,9 @@ private slots:
                  QStringList{"To export your changes, save your changes before exporting. Do you want to continue?"});
 
         QStringList sequence;
+        const QString described =
+            "volumes:" + IPTCVolumeList::describe(QFileInfo(card.path()).fileName().toUtf8(), card.path());
+        QVERIFY(described.endsWith(", 0 presets"));
         IPTCAlert::queueAnswer("OK");
         WithNextModal<CartWindow>([&](CartWindow* window) {
             sequence << "cart:" + window->OKButton()->text();
@@ -246,10 +253,13 @@ private slots:
             window->OKButton()->click();
         });
         app->footer()->exportButtonClick();
-        QCOMPARE(sequence, QStringList({"cart:Export", "volumes:" + QFileInfo(card.path()).fileName(), "cart closed",
+        QCOMPARE(sequence.value(1), described);
+        sequence[1] = "volumes";
+        QCOMPARE(sequence, QStringList({"cart:Export", "volumes", "cart closed",
                                         "Select a drive to export to. ",
                                         "Note:\nOnly memory cards formatted on the camera can be exported to."}));
         QCOMPARE(IPTCAlert::takeShownMessages().last(), QString("Exporting completed."));
+        QCOMPARE(IPTCAlert::lastInformativeText(), QString("1 preset written to %1.").arg(QFileInfo(card.path()).fileName()));
         QCOMPARE(QDir(card.filePath("PRIVATE/VEXA/CAM_META")).entryList(QDir::Files), QStringList{"IPTC_002.xmp"});
         QVERIFY(app->controller()->editFlag());  // the export leaves the edit flag alone
     }
@@ -262,12 +272,14 @@ private slots:
         table.write("22 1 259:2 / / rw,relatime - ext4 /dev/root rw\n");
         table.close();
         IPTCVolumeList::setMountTablePath(table.fileName());
-        bool okEnabled = true;
-        QString shown = "?";
+        bool okEnabled = true, listShown = true;
+        QString shown = "?", said;
         WithNextModal<CartWindow>([&](CartWindow* window) {
             WithNextModal<IPTCExportWindowController>([&](IPTCExportWindowController* volumes) {
                 okEnabled = volumes->okButton()->isEnabled();
                 shown = volumes->comboBox()->currentText();
+                listShown = volumes->comboBox()->isVisible();
+                said = volumes->noCardLabel()->isVisible() ? volumes->noCardLabel()->text() : QString();
                 volumes->close();
             });
             window->OKButton()->click();
@@ -275,6 +287,8 @@ private slots:
         app->controller()->cartXMPInfo(true);
         QVERIFY(!okEnabled);
         QCOMPARE(shown, QString());
+        QVERIFY(!listShown);
+        QCOMPARE(said, QString("No memory card found. Insert a card formatted on the camera."));
         QCOMPARE(IPTCAlert::takeShownMessages(), QStringList());  // nothing written, nothing said
     }
 };

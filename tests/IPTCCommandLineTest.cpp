@@ -472,7 +472,7 @@ private slots:
         QCOMPARE(rows[19].toObject().value("number").toInt(), 20);
 
         const Result exported = cli({"export", card.path()});
-        QCOMPARE(exported.out, QString("Exporting completed.\n"));
+        QCOMPARE(exported.out, QString("Exporting completed. 2 presets written to %1.\n").arg(QFileInfo(card.path()).fileName()));
         QCOMPARE(exported.exitCode, 0);
         QCOMPARE(QDir(card.filePath("PRIVATE/VEXA/CAM_META")).entryList(QDir::Files),
                  QStringList({"IPTC_001.xmp", "IPTC_020.xmp"}));

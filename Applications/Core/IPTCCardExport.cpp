@@ -1,18 +1,236 @@
 #include "IPTCCardExport.h"
 
-#include <QDir>
-#include <QFile>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFileInfo>
 
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
+#include "IPTCCartLock.h"
 #include "IPTCCartPaths.h"
 #include "IPTCCartStore.h"
+#include "IPTCFileName.h"
 #include "IPTCLog.h"
-#include "IPTCStringConversion.h"
+#include "IPTCPresetRules.h"
 #include "XMPMetaFile.h"
-#include "XpFileSystem.h"
+
+namespace {
+
+constexpr char kPrivate[] = "PRIVATE";
+constexpr char kVexa[] = "VEXA";
+constexpr char kCamMeta[] = "CAM_META";
+constexpr char kStaged[] = "CAM_META.new";
+constexpr char kAside[] = "CAM_META.old";
+
+struct SlotFile {
+    int slot;
+    QByteArray content;
+};
+
+QString CardCause(int err)
+{
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+        return "No space left on the card.";
+    case EROFS:
+        return "The card is read-only.";
+    case ENODEV:
+    case ENXIO:
+    case ESTALE:
+        return "The card was removed.";
+    default:
+        return QString::fromLocal8Bit(std::strerror(err)) + ".";
+    }
+}
+
+IPTCResult Failed(const QString& cause)
+{
+    return IPTCResult::failure(IPTCCardExport::kFailed, cause);
+}
+
+// A descriptor closed when it goes.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+    bool ok() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+bool ReadWhole(const QByteArray& path, QByteArray& content)
+{
+    const Fd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info;
+    if (!fd.ok() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    content.resize(info.st_size);
+    qsizetype done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::read(fd.get(), content.data() + done, size_t(content.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Every filled slot must hold exactly one preset that loads; nothing on
+// the card changes before all of them do.
+IPTCResult ReadSlots(std::vector<SlotFile>& files)
+{
+    XMPMetaFile reader;
+    for (int slot = 1; slot <= IPTCCartPaths::kSlotCount; ++slot) {
+        const QString folder = IPTCCartPaths::slotFolder(slot);
+        struct stat info;
+        if (lstat(IPTCFileName::encode(folder).constData(), &info) != 0)
+            continue;
+        if (!S_ISDIR(info.st_mode))
+            return Failed(QString("Cart slot %1 is not a folder.").arg(slot));
+        const QStringList entries = IPTCCartStore::slotEntries(folder);
+        if (entries.size() > 1)
+            return IPTCResult::failure(IPTCCardExport::corruptedSlotMessage(slot),
+                                       QString("The slot holds %1 files.").arg(entries.size()));
+        if (entries.isEmpty())
+            continue;
+        const QString source = folder + entries.first();
+        QString cause;
+        if (!IPTCPresetRules::isPresetName(source))
+            cause = "Its file is not a preset (.xmp).";
+        else if (!IPTCPresetRules::load(reader, source, &cause))
+            ;
+        else if (SlotFile file{slot, {}}; ReadWhole(IPTCFileName::encode(source), file.content))
+            files.push_back(std::move(file));
+        else
+            cause = "Its file cannot be read.";
+        if (!cause.isEmpty())
+            return IPTCResult::failure(IPTCCardExport::corruptedSlotMessage(slot), cause);
+    }
+    return IPTCResult::success();
+}
+
+// Opens (and with create, makes) a folder below parent, never through a
+// link and never onto another file system.
+int OpenFolder(int parent, const char* name, bool create, dev_t device, QString& cause)
+{
+    if (create && ::mkdirat(parent, name, 0755) != 0 && errno != EEXIST) {
+        cause = CardCause(errno);
+        IPTCLog(QString("createDirectoryAtPath:Error: %1").arg(cause));
+        return -1;
+    }
+    struct stat info;
+    if (fstatat(parent, name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        cause = CardCause(errno);
+        return -1;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        cause = QString("%1 on the card is a link; Tagwell writes only onto the card itself.").arg(name);
+        return -1;
+    }
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        cause = errno == ENOTDIR ? QString("%1 on the card is not a folder.").arg(name) : CardCause(errno);
+        return -1;
+    }
+    if (fstat(fd, &info) != 0 || info.st_dev != device) {
+        ::close(fd);
+        cause = QString("%1 on the card leads to another file system.").arg(name);
+        return -1;
+    }
+    return fd;
+}
+
+bool Exists(int parent, const char* name)
+{
+    struct stat info;
+    return fstatat(parent, name, &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Removes a folder below parent with all it holds, links as links.
+bool RemoveTree(int parent, const char* name)
+{
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return ::unlinkat(parent, name, 0) == 0 || errno == ENOENT;
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return false;
+    }
+    bool removed = true;
+    std::vector<QByteArray> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    }
+    for (const QByteArray& child : names) {
+        struct stat info;
+        if (fstatat(fd, child.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode))
+            removed = RemoveTree(fd, child.constData()) && removed;
+        else
+            removed = ::unlinkat(fd, child.constData(), 0) == 0 && removed;
+    }
+    ::closedir(dir);
+    return ::unlinkat(parent, name, AT_REMOVEDIR) == 0 && removed;
+}
+
+// What an interrupted export left: the old folder moved aside with no new
+// one in its place goes back; a half-written new folder and an old one
+// already replaced go.
+bool RepairCard(int vexa, QString& cause)
+{
+    if (!Exists(vexa, kCamMeta) && Exists(vexa, kAside) && ::renameat(vexa, kAside, vexa, kCamMeta) != 0) {
+        cause = CardCause(errno);
+        return false;
+    }
+    for (const char* leftover : {kStaged, kAside}) {
+        if (Exists(vexa, leftover) && !RemoveTree(vexa, leftover)) {
+            cause = CardCause(errno);
+            IPTCLog(QString("removeItemAtPath:Error: %1").arg(cause));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WriteFile(int folder, const char* name, const QByteArray& content, int& err)
+{
+    const Fd fd(::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd.ok()) {
+        err = errno;
+        return false;
+    }
+    qsizetype done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd.get(), content.constData() + done, size_t(content.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+} // namespace
 
 QString IPTCCardExport::cardFolder(const QString& volumePath)
 {
@@ -26,60 +244,84 @@ QString IPTCCardExport::corruptedSlotMessage(int slot)
         .arg(slot);
 }
 
-QString IPTCCardExport::exportTo(const QString& volumePath, XMPMetaFile& presetReader)
+IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
 {
-    QString message;
-    const QString folder = cardFolder(volumePath);
+    // The cart stays as it is read until the card is written.
+    IPTCCartLock lock;
+    QString cause;
+    if (!lock.acquire(IPTCCartPaths::cartRoot(), cause))
+        return Failed(cause);
+    IPTCCartStore::recover(IPTCCartPaths::cartRoot());
+    std::vector<SlotFile> files;
+    const IPTCResult checked = ReadSlots(files);
+    if (!checked.ok)
+        return checked;
 
-    if (QFileInfo::exists(folder)) {
-        std::error_code error;
-        std::filesystem::remove_all(std::filesystem::path(folder.chopped(1).toStdString()), error);
-        if (error) {
-            IPTCLog(QString("removeItemAtPath:Error: %1").arg(QString::fromStdString(error.message())));
-            message = kFailed;
-        }
-    }
-    std::error_code createError;
-    std::filesystem::create_directories(std::filesystem::path(folder.toStdString()), createError);
-    if (createError || !QFileInfo(folder).isDir()) {
-        IPTCLog(QString("createDirectoryAtPath:Error: %1")
-                    .arg(createError ? QString::fromStdString(createError.message()) : QString("not a folder")));
-        message = kFailed;
+    const QByteArray volume = IPTCFileName::encode(volumePath);
+    const Fd card(::open(volume.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat cardInfo;
+    if (!card.ok() || fstat(card.get(), &cardInfo) != 0)
+        return Failed(errno == ENOENT ? QString("The card was removed.") : CardCause(errno));
+    const Fd privateFolder(OpenFolder(card.get(), kPrivate, true, cardInfo.st_dev, cause));
+    if (!privateFolder.ok())
+        return Failed(cause);
+    const Fd vexa(OpenFolder(privateFolder.get(), kVexa, true, cardInfo.st_dev, cause));
+    if (!vexa.ok())
+        return Failed(cause);
+    if (!RepairCard(vexa.get(), cause))
+        return Failed(cause);
+    if (Exists(vexa.get(), kCamMeta)) {
+        // The folder the camera reads must be a folder of this card.
+        const Fd current(OpenFolder(vexa.get(), kCamMeta, false, cardInfo.st_dev, cause));
+        if (!current.ok())
+            return Failed(cause);
     }
 
-    for (int slot = 1; slot <= IPTCCartPaths::kSlotCount && message.isEmpty(); ++slot) {
-        const QString slotFolder = IPTCCartPaths::slotFolder(slot);
-        const QString destination = folder + QString::asprintf("IPTC_%03d.xmp", slot);
-        if (!XpDirectoryExists(XpStringFromQString(folder)) &&
-            XpCreateDirectoryPath(XpStringFromQString(folder)) != XP_OK) {
-            message = kFailed;
-            break;
-        }
-        if (!QFileInfo::exists(slotFolder))
-            continue;
-        if (!QFileInfo(slotFolder).isDir() || !QFileInfo(slotFolder).isReadable()) {
-            message = kFailed;
-            break;
-        }
-        const QStringList entries = IPTCCartStore::slotEntries(slotFolder);
-        if (entries.size() > 1) {
-            message = corruptedSlotMessage(slot);
-            break;
-        }
-        if (entries.isEmpty())
-            continue;
-        const QString source = slotFolder + entries.first();
-        if (!presetReader.Load(XpStringFromQString(source))) {
-            message = corruptedSlotMessage(slot);
-            break;
-        }
-        if (!QFileInfo::exists(folder))
-            QDir().mkpath(folder);
-        if (!QFile::copy(source, destination)) {
-            QFile::remove(destination);
-            if (!QFile::copy(source, destination))
-                message = kFailed;
-        }
+    int err = 0;
+    const auto fail = [&](int error) {
+        RemoveTree(vexa.get(), kStaged);
+        IPTCLog(QString("Error: %1").arg(CardCause(error)));
+        return Failed(CardCause(error));
+    };
+    const Fd staged(OpenFolder(vexa.get(), kStaged, true, cardInfo.st_dev, cause));
+    if (!staged.ok()) {
+        RemoveTree(vexa.get(), kStaged);
+        return Failed(cause);
     }
-    return message.isEmpty() ? QString(kCompleted) : message;
+    for (const SlotFile& file : files) {
+        const QByteArray name = QString::asprintf("IPTC_%03d.xmp", file.slot).toLatin1();
+        if (!WriteFile(staged.get(), name.constData(), file.content, err))
+            return fail(err);
+    }
+    // The new set is on the card before the old one is given up.
+    if (::syncfs(card.get()) != 0)
+        return fail(errno);
+
+    const bool hadOld = Exists(vexa.get(), kCamMeta);
+    if (hadOld && ::renameat(vexa.get(), kCamMeta, vexa.get(), kAside) != 0)
+        return fail(errno);
+    if (::renameat(vexa.get(), kStaged, vexa.get(), kCamMeta) != 0) {
+        err = errno;
+        if (hadOld)
+            ::renameat(vexa.get(), kAside, vexa.get(), kCamMeta);
+        return fail(err);
+    }
+    if (hadOld && !RemoveTree(vexa.get(), kAside))
+        IPTCLog(QString("removeItemAtPath:Error: %1").arg(CardCause(errno)));
+    if (::fsync(vexa.get()) != 0 || ::syncfs(card.get()) != 0) {
+        err = errno;
+        IPTCLog(QString("Error: %1").arg(CardCause(err)));
+        return Failed(CardCause(err));
+    }
+    // Still mounted where it was chosen: a card pulled out mid-way is not
+    // reported as written.
+    struct stat now;
+    if (stat(volume.constData(), &now) != 0 || now.st_dev != cardInfo.st_dev)
+        return Failed("The card was removed.");
+
+    const QString name = IPTCFileName::readable(QFileInfo(volumePath).fileName());
+    return IPTCResult::success(kCompleted, QString("%1 preset%2 written to %3.")
+                                               .arg(files.size())
+                                               .arg(files.size() == 1 ? "" : "s")
+                                               .arg(name));
 }

@@ -2,10 +2,17 @@
 
 #include <QString>
 
-class XMPMetaFile;
+#include "IPTCResult.h"
 
-// Writes the cart to a memory card: the folder "/PRIVATE/VEXA/CAM_META/" of
-// the volume is made anew and receives "IPTC_%03d.xmp" for every filled slot.
+// Writes the cart to a memory card: the folder "PRIVATE/VEXA/CAM_META/" of
+// the volume ends up holding "IPTC_%03d.xmp" for every filled slot, and
+// nothing else.
+//
+// Every slot is checked before the card is touched. The new set is written
+// into "CAM_META.new" beside the old folder, flushed, and swapped in by two
+// renames (old aside as "CAM_META.old", new in place); the next export puts
+// back or clears whatever an interruption left. Nothing is followed through
+// a link, and the card is flushed before success is reported.
 class IPTCCardExport {
 public:
     static constexpr char kCompleted[] = "Exporting completed.";
@@ -14,7 +21,8 @@ public:
     static QString cardFolder(const QString& volumePath);
     // The corrupted-slot message for slot n.
     static QString corruptedSlotMessage(int slot);
-    // Writes the card and returns the message that reports the outcome.
-    // Every slot's file must load as a preset through the given object.
-    static QString exportTo(const QString& volumePath, XMPMetaFile& presetReader);
+    // Writes the card. On success the cause names the card and the number
+    // of presets written; on failure the message is the Part's and the
+    // cause says why.
+    static IPTCResult exportTo(const QString& volumePath);
 };

@@ -407,7 +407,7 @@ int IPTCCommandLine::volumes(const QStringList& arguments, FILE* out, FILE* err)
     if (!arguments.isEmpty())
         return usage(err);
     for (const auto& [name, path] : IPTCVolumeList::mounted())
-        Print(out, QString::fromUtf8(name) + "\t" + path + "\n");
+        Print(out, IPTCFileName::decode(name) + "\t" + path + "\n");
     return 0;
 }
 
@@ -415,14 +415,13 @@ int IPTCCommandLine::exportCard(const QStringList& arguments, FILE* out, FILE* e
 {
     if (arguments.size() != 1 || arguments.first().startsWith("--"))
         return usage(err);
-    QString volume = QDir::cleanPath(QFileInfo(arguments.first()).absoluteFilePath());
-    if (!QFileInfo(volume).isDir()) {
+    const QString volume = IPTCFileName::absolute(arguments.first());
+    struct stat info;
+    if (stat(IPTCFileName::encode(volume).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         Print(err, QString("%1 is not a folder\n").arg(arguments.first()));
         return 1;
     }
-    XMPMetaFile reader;
-    const QString message = IPTCCardExport::exportTo(volume, reader);
-    const bool completed = message == IPTCCardExport::kCompleted;
-    Print(completed ? out : err, message + "\n");
-    return completed ? 0 : 1;
+    const IPTCResult result = IPTCCardExport::exportTo(volume);
+    Print(result.ok ? out : err, result.text() + "\n");
+    return result.ok ? 0 : 1;
 }

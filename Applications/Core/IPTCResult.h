@@ -10,7 +10,10 @@ struct IPTCResult {
     QString message;
     QString cause;
 
-    static IPTCResult success(const QString& message = QString()) { return {true, message, QString()}; }
+    static IPTCResult success(const QString& message = QString(), const QString& cause = QString())
+    {
+        return {true, message, cause};
+    }
     static IPTCResult failure(const QString& message, const QString& cause = QString())
     {
         return {false, message, cause};

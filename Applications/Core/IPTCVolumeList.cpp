@@ -1,7 +1,15 @@
 #include "IPTCVolumeList.h"
 
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "IPTCFileName.h"
@@ -14,15 +22,30 @@ QString& MountTablePath()
     return path;
 }
 
+QString& SysfsRoot()
+{
+    static QString path = "/sys";
+    return path;
+}
+
 // File systems that keep a journal: an export never writes to them.
-const QSet<QByteArray> kJournaled = {"ext3", "ext4", "xfs", "btrfs", "jfs", "reiserfs", "reiser4", "ntfs", "ntfs3",
-                                     "nilfs2", "ocfs2", "gfs2", "zfs", "bcachefs", "hfsplus"};
+const QSet<QByteArray> kJournaled = {"ext3",  "ext4",   "xfs",   "btrfs",    "jfs",     "reiserfs", "reiser4",
+                                     "ntfs",  "ntfs3",  "nilfs2", "ocfs2",   "gfs2",    "zfs",      "bcachefs",
+                                     "hfsplus", "fuseblk"};
 
 // Kernel, pseudo and in-memory file systems: no card is ever one of them.
 const QSet<QByteArray> kPseudo = {
     "proc", "sysfs", "tmpfs", "devtmpfs", "devpts", "overlay", "squashfs", "cgroup", "cgroup2", "mqueue",
     "securityfs", "debugfs", "tracefs", "pstore", "bpf", "configfs", "fusectl", "hugetlbfs", "binfmt_misc",
     "rpc_pipefs", "nsfs", "ramfs", "efivarfs", "selinuxfs", "autofs", "fuse.gvfsd-fuse", "fuse.portal", "nfsd"};
+
+// Shares on other machines.
+const QSet<QByteArray> kNetwork = {"nfs",  "nfs4",      "cifs",       "smb3",     "smbfs",       "ncpfs",
+                                   "afs",  "ceph",      "glusterfs",  "9p",       "lustre",      "davfs",
+                                   "fuse.sshfs", "fuse.davfs", "fuse.rclone", "fuse.glusterfs", "fuse.s3fs"};
+
+// The system's own folders, whatever their file system.
+const QSet<QByteArray> kSystemMounts = {"/", "/boot", "/boot/efi", "/efi"};
 
 // Mount paths escape blanks and a few other bytes as \ooo.
 QByteArray Unescape(const QByteArray& field)
@@ -44,9 +67,43 @@ bool HasOption(const QByteArray& options, const char* option)
     return options.split(',').contains(option);
 }
 
+bool UnderUserMediaFolder(const QByteArray& mountPoint, const QByteArray& user)
+{
+    if (user.isEmpty())
+        return false;
+    for (const QByteArray& base : {QByteArray("/media/"), QByteArray("/run/media/")}) {
+        const QByteArray folder = base + user + "/";
+        if (mountPoint.startsWith(folder) && mountPoint.size() > folder.size())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-IPTCVolumeList::Volumes IPTCVolumeList::fromMountInfo(const QByteArray& table)
+bool IPTCVolumeList::isRemovableDevice(const QString& sysfsRoot, const QByteArray& majorMinor)
+{
+    static const QRegularExpression shape("^\\d+:\\d+$");
+    if (!shape.match(QString::fromLatin1(majorMinor)).hasMatch())
+        return false;
+    const QString root = QFileInfo(sysfsRoot).canonicalFilePath();
+    QString device = QFileInfo(sysfsRoot + "/dev/block/" + QString::fromLatin1(majorMinor)).canonicalFilePath();
+    const QString devices = root + "/devices";
+    // From the partition up through the disk and its controllers.
+    while (!root.isEmpty() && device.startsWith(devices + "/")) {
+        QFile removable(device + "/removable");
+        if (removable.open(QIODevice::ReadOnly) && removable.readAll().trimmed() == "1")
+            return true;
+        const QString bus = QFileInfo(QFileInfo(device + "/subsystem").canonicalFilePath()).fileName();
+        if (bus == "usb" || bus == "mmc" || bus == "sdio")
+            return true;
+        device = QFileInfo(device).path();
+    }
+    return false;
+}
+
+IPTCVolumeList::Volumes IPTCVolumeList::fromMountInfo(const QByteArray& table, const QString& sysfsRoot,
+                                                      const QByteArray& user)
 {
     // An automounted file system is mounted on top of its autofs trigger:
     // its parent mount is autofs.
@@ -65,15 +122,20 @@ IPTCVolumeList::Volumes IPTCVolumeList::fromMountInfo(const QByteArray& table)
         const qsizetype separator = fields.indexOf("-");
         if (separator < 6 || separator + 2 >= fields.size())
             continue;
-        const QByteArray mountPoint = Unescape(fields[4]);
+        QByteArray mountPoint = Unescape(fields[4]);
+        while (mountPoint.size() > 1 && mountPoint.endsWith('/'))
+            mountPoint.chop(1);
         const QByteArray& mountOptions = fields[5];
         const QByteArray type = fields.value(separator + 1);
         const QByteArray superOptions = fields.value(separator + 3);
-        if (mountPoint.isEmpty() || mountPoint == "/" || type.isEmpty() || autofsMounts.contains(fields[1]))
+        if (mountPoint.isEmpty() || kSystemMounts.contains(mountPoint) || type.isEmpty() ||
+            autofsMounts.contains(fields[1]))
             continue;
         if (HasOption(mountOptions, "ro") || HasOption(superOptions, "ro"))
             continue;
-        if (kJournaled.contains(type) || kPseudo.contains(type))
+        if (kJournaled.contains(type) || kPseudo.contains(type) || kNetwork.contains(type))
+            continue;
+        if (!UnderUserMediaFolder(mountPoint, user) && !isRemovableDevice(sysfsRoot, fields[2]))
             continue;
         const QByteArray name = mountPoint.mid(mountPoint.lastIndexOf('/') + 1);
         if (name.isEmpty())
@@ -90,10 +152,56 @@ IPTCVolumeList::Volumes IPTCVolumeList::mounted()
     if (!table.open(QIODevice::ReadOnly))
         return {};
     // Files under /proc report no size: read until the end.
-    return fromMountInfo(table.readAll());
+    return fromMountInfo(table.readAll(), SysfsRoot(), currentUser());
+}
+
+int IPTCVolumeList::presetCount(const QString& path)
+{
+    static const QRegularExpression preset("^IPTC_\\d{3}\\.xmp$");
+    DIR* dir = ::opendir(IPTCFileName::encode(path + "/PRIVATE/VEXA/CAM_META").constData());
+    if (!dir)
+        return 0;
+    int count = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (preset.match(QString::fromLatin1(entry->d_name)).hasMatch())
+            ++count;
+    }
+    ::closedir(dir);
+    return count;
+}
+
+QString IPTCVolumeList::describe(const QByteArray& name, const QString& path)
+{
+    const QString readable = IPTCFileName::readable(IPTCFileName::decode(name));
+    struct statvfs info;
+    QString size;
+    if (statvfs(IPTCFileName::encode(path).constData(), &info) == 0) {
+        const double bytes = double(info.f_blocks) * double(info.f_frsize);
+        size = bytes >= 1e9 ? QString::number(bytes / 1e9, 'f', 1) + " GB"
+                            : QString::number(bytes / 1e6, 'f', 1) + " MB";
+    }
+    const int presets = presetCount(path);
+    const QString count = QString("%1 preset%2").arg(presets).arg(presets == 1 ? "" : "s");
+    return readable + QString::fromUtf8(" \u2014 ") + (size.isEmpty() ? count : size + ", " + count);
+}
+
+QString IPTCVolumeList::mountTablePath()
+{
+    return MountTablePath();
 }
 
 void IPTCVolumeList::setMountTablePath(const QString& path)
 {
     MountTablePath() = path;
+}
+
+void IPTCVolumeList::setSysfsRoot(const QString& path)
+{
+    SysfsRoot() = path;
+}
+
+QByteArray IPTCVolumeList::currentUser()
+{
+    const passwd* entry = getpwuid(geteuid());
+    return entry ? QByteArray(entry->pw_name) : QByteArray();
 }

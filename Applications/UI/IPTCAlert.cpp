@@ -28,7 +28,25 @@ QString& LastInformative()
 
 } // namespace
 
+namespace {
+
+int Show(QMessageBox::Icon icon, const QString& message, const QStringList& buttons, const QString& informative);
+
+} // namespace
+
 int IPTCAlert::run(const QString& message, const QStringList& buttons, const QString& informative)
+{
+    return Show(QMessageBox::Warning, message, buttons, informative);
+}
+
+void IPTCAlert::inform(const QString& message, const QString& informative)
+{
+    Show(QMessageBox::Information, message, {"OK"}, informative);
+}
+
+namespace {
+
+int Show(QMessageBox::Icon icon, const QString& message, const QStringList& buttons, const QString& informative)
 {
     Shown().append(message);
     LastInformative() = informative;
@@ -41,7 +59,7 @@ int IPTCAlert::run(const QString& message, const QStringList& buttons, const QSt
 
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle("Tagwell");
-    box.setIcon(QMessageBox::Warning);
+    box.setIcon(icon);
     // Line breaks are written "\r\n" in the messages; show plain ones.
     box.setTextFormat(Qt::PlainText);
     box.setText(QString(message).replace("\r\n", "\n"));
@@ -60,6 +78,8 @@ int IPTCAlert::run(const QString& message, const QStringList& buttons, const QSt
     box.exec();
     return added.indexOf(box.clickedButton());
 }
+
+} // namespace
 
 void IPTCAlert::queueAnswer(const QString& button)
 {

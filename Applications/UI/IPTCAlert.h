@@ -12,6 +12,8 @@ class IPTCAlert {
 public:
     // Returns the index of the pressed button, -1 when none was pressed.
     static int run(const QString& message, const QStringList& buttons, const QString& informative = QString());
+    // The same alert with the information icon and one "OK": news, not a warning.
+    static void inform(const QString& message, const QString& informative = QString());
 
     // For tests: the next alert is answered with this button, unseen.
     static void queueAnswer(const QString& button);

@@ -1,13 +1,16 @@
 #include "IPTCExportWindowController.h"
 
+#include <QFile>
 #include <QScreen>
+#include <QSocketNotifier>
 
-#include "IPTCFileName.h"
 #include "ui_IPTCExportWindowController.h"
 
 const char* const IPTCExportWindowController::kHeading = "Select a drive to export to. ";
 const char* const IPTCExportWindowController::kNote =
     "Note:\r\nOnly memory cards formatted on the camera can be exported to.";
+const char* const IPTCExportWindowController::kNoCard =
+    "No memory card found. Insert a card formatted on the camera.";
 
 IPTCExportWindowController::IPTCExportWindowController(QWidget* parent)
     : QDialog(parent), m_ui(new Ui::IPTCExportWindowController)
@@ -30,6 +33,7 @@ QPushButton* IPTCExportWindowController::okButton() const { return m_ui->okButto
 QPushButton* IPTCExportWindowController::cancelButton() const { return m_ui->cancelButton; }
 QLabel* IPTCExportWindowController::lable() const { return m_ui->lable; }
 QLabel* IPTCExportWindowController::lableDescription() const { return m_ui->lableDescription; }
+QLabel* IPTCExportWindowController::noCardLabel() const { return m_ui->noCardLabel; }
 
 bool IPTCExportWindowController::runModel()
 {
@@ -46,22 +50,58 @@ void IPTCExportWindowController::awakeFromNib()
     createDeviceList();
     m_ui->lable->setText(kHeading);
     m_ui->lableDescription->setText(QString(kNote).replace("\r\n", "\n"));
+    m_ui->noCardLabel->setText(kNoCard);
     m_ui->comboBox->setEditable(false);
+    fillList();
+    watchMounts();
+}
+
+void IPTCExportWindowController::fillList()
+{
+    const QByteArray chosen = m_ui->comboBox->currentData().toByteArray();
     m_ui->comboBox->clear();
     // Shown readably; found again by its bytes, whatever they are.
     for (const auto& [name, path] : m_deviceList)
-        m_ui->comboBox->addItem(IPTCFileName::readable(IPTCFileName::decode(name)), name);
-    if (m_deviceList.empty()) {
+        m_ui->comboBox->addItem(IPTCVolumeList::describe(name, path), name);
+    const bool none = m_deviceList.empty();
+    m_ui->comboBox->setVisible(!none);
+    m_ui->noCardLabel->setVisible(none);
+    m_ui->okButton->setEnabled(!none);
+    if (none) {
         m_ui->comboBox->setCurrentIndex(-1);
-        m_ui->okButton->setEnabled(false);
     } else {
-        m_ui->comboBox->setCurrentIndex(0);
+        const int kept = m_ui->comboBox->findData(chosen);
+        m_ui->comboBox->setCurrentIndex(kept >= 0 ? kept : 0);
     }
 }
 
 void IPTCExportWindowController::createDeviceList()
 {
     m_deviceList = IPTCVolumeList::mounted();
+}
+
+void IPTCExportWindowController::refreshDeviceList()
+{
+    createDeviceList();
+    fillList();
+}
+
+void IPTCExportWindowController::watchMounts()
+{
+    if (m_mountWatch)
+        return;
+    // The kernel marks the mount table with POLLPRI whenever a file system
+    // is mounted or unmounted.
+    m_mountTable = new QFile(IPTCVolumeList::mountTablePath(), this);
+    if (!m_mountTable->open(QIODevice::ReadOnly))
+        return;
+    m_mountTable->readAll();
+    m_mountWatch = new QSocketNotifier(m_mountTable->handle(), QSocketNotifier::Exception, this);
+    connect(m_mountWatch, &QSocketNotifier::activated, this, [this] {
+        m_mountTable->seek(0);
+        m_mountTable->readAll();
+        refreshDeviceList();
+    });
 }
 
 void IPTCExportWindowController::btnOKClicked()

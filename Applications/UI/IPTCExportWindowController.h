@@ -5,19 +5,24 @@
 #include "IPTCVolumeList.h"
 
 class QComboBox;
+class QFile;
 class QLabel;
 class QPushButton;
+class QSocketNotifier;
 namespace Ui {
 class IPTCExportWindowController;
 }
 
-// The volume window of the export: the user picks the memory card.
+// The volume window of the export: the user picks the memory card. Each
+// card is shown with its size and the presets it holds; the list follows
+// cards inserted and removed while the window is open.
 class IPTCExportWindowController : public QDialog {
     Q_OBJECT
 
 public:
     static const char* const kHeading;
     static const char* const kNote;
+    static const char* const kNoCard;
 
     explicit IPTCExportWindowController(QWidget* parent = nullptr);
     ~IPTCExportWindowController() override;
@@ -31,14 +36,22 @@ public:
     QPushButton* cancelButton() const;
     QLabel* lable() const;
     QLabel* lableDescription() const;
+    QLabel* noCardLabel() const;
+    // Reads the mounted volumes again and shows them, keeping the choice
+    // when that card is still there.
+    void refreshDeviceList();
 
 private:
     void awakeFromNib();
     void createDeviceList();
+    void fillList();
+    void watchMounts();
     void btnOKClicked();
 
     Ui::IPTCExportWindowController* m_ui;
     QString m_selectedDevicePath;
     bool m_retVal = false;
     IPTCVolumeList::Volumes m_deviceList;
+    QFile* m_mountTable = nullptr;
+    QSocketNotifier* m_mountWatch = nullptr;
 };

@@ -319,7 +319,11 @@ void IPTCMainController::exportXMPInfo()
             return;
         volume = volumes.selectedDevicePath();
     }
-    showErrorDialog(IPTCCardExport::exportTo(volume, m_xmpMetaFile));
+    const IPTCResult result = IPTCCardExport::exportTo(volume);
+    if (result.ok)
+        IPTCAlert::inform(result.message, result.cause);
+    else
+        IPTCAlert::run(result.message, {"OK"}, result.cause);
 }
 
 void IPTCMainController::draggingFileEnded(const QString& path)

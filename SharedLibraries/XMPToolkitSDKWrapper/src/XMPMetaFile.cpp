@@ -14,6 +14,7 @@
 #include "XMPPacketCheck.h"
 #include "XMPRawPacketReader.h"
 #include "XMPScopedString.h"
+#include "XMPToolkit.h"
 #include "XpFile.h"
 #include "XpFileFormat.h"
 #include "XpFileSystem.h"
@@ -75,13 +76,10 @@ bool WriteAll(int fd, const std::string& document)
 
 XMPMetaFile::XMPMetaFile() : m_xmpMetaWrapper(new XMPMetaWrapper)
 {
-    xmp_init();
+    XMPToolkit::Ensure();
 }
 
-XMPMetaFile::~XMPMetaFile()
-{
-    xmp_terminate();
-}
+XMPMetaFile::~XMPMetaFile() = default;
 
 void XMPMetaFile::Clear()
 {

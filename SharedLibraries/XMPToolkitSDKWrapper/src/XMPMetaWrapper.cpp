@@ -1,5 +1,7 @@
 #include "XMPMetaWrapper.h"
 
+#include "XMPToolkit.h"
+
 #include <exempi/xmpconsts.h>
 
 #include <cstdlib>
@@ -129,9 +131,7 @@ void TrimSpaces(std::string& item)
 
 XMPMetaWrapper::XMPMetaWrapper()
 {
-    xmp_init();
-    xmp_register_namespace(kXMPNamespacePhotoMechanic, "photomechanic", nullptr);
-    xmp_register_namespace(kXMPNamespaceVexaIptc, "vexaiptc", nullptr);
+    XMPToolkit::Ensure();
     m_SXMPMeta = xmp_new_empty();
 
     const auto text = [](const char* ns, const char* path) {
@@ -211,7 +211,6 @@ XMPMetaWrapper::~XMPMetaWrapper()
 {
     xmp_free(m_SXMPMeta);
     m_propertyTable.clear();
-    xmp_terminate();
 }
 
 void XMPMetaWrapper::ReplaceMeta(XmpPtr meta)
