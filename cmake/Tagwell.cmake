@@ -72,14 +72,14 @@ endfunction()
 
 find_package(Threads REQUIRED)
 
-# tagwell_add_qtest(NAME SOURCES ... LINK libs...): a Qt Test program, one
-# CTest entry, on the offscreen platform with its own home folders so that
-# no test touches a real cart.
+# tagwell_add_qtest(NAME SOURCES ... LINK libs... [WRAPPER command...]): a
+# Qt Test program, one CTest entry, on the offscreen platform with its own
+# home folders so that no test touches a real cart; WRAPPER runs it.
 function(tagwell_add_qtest name)
   if(NOT TAGWELL_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINK;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK;LABELS;WRAPPER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} Qt6::Test)
@@ -88,7 +88,7 @@ function(tagwell_add_qtest name)
     TAGWELL_SHARED_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures"
     TAGWELL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     TAGWELL_BUILD_ROOT="${CMAKE_BINARY_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${ARG_WRAPPER} $<TARGET_FILE:${name}>)
   set(home "${CMAKE_BINARY_DIR}/test-home/${name}")
   file(MAKE_DIRECTORY "${home}/runtime")
   file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

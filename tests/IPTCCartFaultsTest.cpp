@@ -172,6 +172,29 @@ private slots:
             QVERIFY2(world.slot(1).size() <= 1, qPrintable(world.slot(1).join(",")));
         }
     }
+
+    // An export while a slot is being replaced writes that slot's old
+    // preset or its new one, never none.
+    void anExportDuringAPutMissesNothing()
+    {
+        CartWorld world;
+        QTemporaryDir card;
+        QCOMPARE(world.run({"cart", "put", "1", world.preset(0)}).exitCode, 0);
+        QCOMPARE(world.run({"cart", "put", "2", world.preset(0)}).exitCode, 0);
+        const QString written = card.path() + "/PRIVATE/VEXA/CAM_META/";
+        for (int round = 0; round < 30; ++round) {
+            std::unique_ptr<QProcess> put(world.start({"cart", "put", "2", world.preset(round % 2)}));
+            std::unique_ptr<QProcess> exporter(world.start({"export", card.path()}));
+            QVERIFY(put->waitForFinished(30000) && exporter->waitForFinished(30000));
+            QCOMPARE(put->exitCode(), 0);
+            QCOMPARE(exporter->exitCode(), 0);
+            QCOMPARE(QDir(written).entryList(QDir::Files), QStringList({"IPTC_001.xmp", "IPTC_002.xmp"}));
+            QFile second(written + "IPTC_002.xmp");
+            QVERIFY(second.open(QIODevice::ReadOnly));
+            const QByteArray content = second.readAll();
+            QVERIFY(content == PresetDocument("A") || content == PresetDocument("B"));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(IPTCCartFaultsTest)
