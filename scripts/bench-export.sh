@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Benchmark: exporting a full cart of 20 presets with `tagwell-cli export`,
-# side by side with `cp` of the same 20 files into a fresh folder.
+# Benchmark: exporting a full cart of 20 presets with `tagwell-cli export`
+# (every slot checked, the set staged, swapped in and flushed), side by side
+# with `cp` of the same 20 files into a fresh folder followed by `sync -f`
+# on that folder. Target: the export at most 1.5 times the copy.
 #   bash scripts/bench-export.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,4 +23,4 @@ mkdir -p "$work/card"
 hyperfine --style basic --warmup 3 --runs 20 -N \
   --prepare "rm -rf $work/card/PRIVATE $work/copy" \
   "$cli export $work/card" \
-  "sh -c 'mkdir -p $work/copy && cp $XDG_DATA_HOME/Vexa/TagwellData/0*/* $work/copy/'"
+  "sh -c 'mkdir -p $work/copy && cp $XDG_DATA_HOME/Vexa/TagwellData/0*/* $work/copy/ && sync -f $work/copy'"
