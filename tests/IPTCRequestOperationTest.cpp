@@ -211,13 +211,20 @@ private slots:
         auto operation = IPTCRequestOperation::create();
         QVERIFY(!operation->isReady());
         operation->asyncRequestURL(server.url("/ok"), "GET", std::nullopt,
-                                   [outcome](const auto&, const auto&) { ++outcome->calls; });
+                                   [outcome](const auto&, const std::optional<IPTCRequestError>& error) {
+                                       ++outcome->calls;
+                                       outcome->error = error;
+                                   });
         QVERIFY(operation->isReady());
         operation->start();
         operation->cancel();
         QTRY_VERIFY(operation->isFinished());
         QTest::qWait(50);
-        QCOMPARE(outcome->calls, 0);
+        // The network thread may have begun the request between the two
+        // calls: then it ends as cancelled, and never with an answer.
+        QVERIFY2(outcome->calls == 0 || (outcome->calls == 1 && outcome->error &&
+                                         outcome->error->code == IPTCRequestError::kCancelled),
+                 qPrintable(QString::number(outcome->calls)));
         QCOMPARE(operation->request().url().toString(), server.url("/ok"));  // no parameters: no "?"
     }
 
