@@ -53,7 +53,7 @@ private slots:
         QTemporaryDir dir;
         XMPMetaFile file;
         const IPTCFieldTexts texts = FilledForm();
-        QVERIFY(IPTCPresetRules::validationMessage(file, texts).isEmpty());
+        QVERIFY(IPTCPresetRules::validationMessage(texts).isEmpty());
         QVERIFY(IPTCPresetRules::write(file, texts, dir.filePath("all.XMP")));
         XMPMetaFile reread;
         QVERIFY(IPTCPresetRules::load(reread, dir.filePath("all.xmp")));
@@ -163,12 +163,10 @@ private slots:
         texts[field1] = text1;
         QFETCH(QString, text2);
         texts[field2] = text2;
-        XMPMetaFile file;
-        file.SetValue(11, "left over");
         QFETCH(QString, message);
-        QCOMPARE(IPTCPresetRules::validationMessage(file, texts), message);
-        XpString value;
-        QVERIFY(!file.GetValue(11, value));  // the check starts from an empty object
+        QCOMPARE(IPTCPresetRules::validationMessage(texts), message);
+        // Each check starts afresh: nothing of this one remains for the next.
+        QCOMPARE(IPTCPresetRules::validationMessage(EmptyForm()), QString());
     }
 
     void supplementalCategoriesKeepTheirPositions_data()

@@ -18,11 +18,11 @@
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFileName.h"
 #include "IPTCMessages.h"
+#include "IPTCPresetFile.h"
 #include "IPTCPresetRules.h"
 #include "IPTCStringConversion.h"
 #include "IPTCTextRules.h"
 #include "IPTCVolumeList.h"
-#include "XMPMetaFile.h"
 
 namespace {
 
@@ -62,12 +62,6 @@ void Print(FILE* stream, const QString& text)
 {
     const QByteArray bytes = IPTCFileName::encode(text);
     std::fwrite(bytes.constData(), 1, bytes.size(), stream);
-}
-
-// The Part's message, then why, on one line.
-QString WithCause(const QString& message, const QString& cause)
-{
-    return cause.isEmpty() ? message : message + " " + cause;
 }
 
 // One line per value: a line break becomes the two characters \n, so that
@@ -265,13 +259,12 @@ int IPTCCommandLine::show(const QStringList& arguments, FILE* out, FILE* err)
     if (path.isEmpty())
         return usage(err);
 
-    XMPMetaFile file;
-    QString cause;
-    if (!IPTCPresetRules::load(file, path, &cause)) {
-        Print(err, WithCause(QString(IPTCMessages::kCannotRead).arg(path), cause) + "\n");
+    IPTCFieldTexts texts;
+    const IPTCResult opened = IPTCPresetFile::open(path, texts);
+    if (!opened.ok) {
+        Print(err, opened.text() + "\n");
         return 1;
     }
-    const IPTCFieldTexts texts = IPTCPresetRules::fieldTexts(file);
     if (json) {
         QJsonObject object;
         for (const auto& [controlId, text] : texts)
@@ -330,23 +323,13 @@ int IPTCCommandLine::save(const QStringList& arguments, FILE* out, FILE* err)
         }
     }
 
-    XMPMetaFile file;
-    const QString message = IPTCPresetRules::validationMessage(file, texts);
-    if (!message.isEmpty()) {
-        Print(err, message + "\n");
+    QString written;
+    const IPTCResult saved = IPTCPresetFile::save(texts, IPTCFileName::absolute(output), &written);
+    if (!saved.ok) {
+        Print(err, saved.text() + "\n");
         return 1;
     }
-    const QString path = IPTCFileName::absolute(output);
-    if (IPTCCartPaths::isInsideCart(path)) {
-        Print(err, QString(IPTCMessages::kSaveInCartRefused) + "\n");
-        return 1;
-    }
-    QString cause;
-    if (!IPTCPresetRules::write(file, texts, path, &cause)) {
-        Print(err, WithCause(IPTCMessages::kSaveFailed, cause) + "\n");
-        return 1;
-    }
-    Print(out, IPTCPresetRules::presetPathFor(path) + "\n");
+    Print(out, written + "\n");
     return 0;
 }
 

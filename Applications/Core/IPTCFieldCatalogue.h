@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "IPTCFieldId.h"
 #include "UIGroupInfo.h"
 
 // The fifty fields of the preset form in their nine groups. Every part of
@@ -12,9 +13,9 @@
 class IPTCFieldCatalogue {
 public:
     enum LayoutKind { kMultiLine = 0, kSingleLineBelow = 1, kSingleLineBeside = 2, kCountryCode = 3, kShortBelow = 4 };
-    static constexpr int kPresetNameId = 2049;
-    static constexpr int kIsoCountryCodeId = 2020;
-    static constexpr int kCountryIsoCodeId = 2027;
+    static constexpr int kPresetNameId = IPTCFieldId::kPresetName;
+    static constexpr int kIsoCountryCodeId = IPTCFieldId::kIsoCountryCode;
+    static constexpr int kCountryIsoCodeId = IPTCFieldId::kTakenCountryIsoCode;
 
     static const std::vector<UIGroupInfo>& uiGroupInfoList();
     static const std::map<int, QSize>& controlSizeList();

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "IPTCFieldCatalogue.h"
+#include "IPTCFieldId.h"
 #include "IPTCFileName.h"
 #include "IPTCMessages.h"
 #include "IPTCStringConversion.h"
@@ -14,21 +15,19 @@
 
 namespace {
 
-constexpr int kSupplementalCategoryIds[] = {2034, 2035, 2036};
+constexpr int kSupplementalCategoryIds[] = {IPTCFieldId::kSuppCat1, IPTCFieldId::kSuppCat2, IPTCFieldId::kSuppCat3};
 
+// The fields measured after their text has been through the XMP layer.
 bool IsValidatedCode(int code)
 {
+    namespace T = XMPPropertyType;
     switch (code) {
-    case 7: case 12: case 13: case 14: case 15: case 16: case 17: case 30: case 57:
+    case T::kPresetName: case T::kKeywords: case T::kPersonInImage: case T::kOrganisationInImageName:
+    case T::kOrganisationInImageCode: case T::kSceneCode: case T::kCreator: case T::kSubjectCode: case T::kModelAge:
         return true;
     default:
         return false;
     }
-}
-
-bool IsSupplementalCategoryCode(int code)
-{
-    return code >= 43 && code <= 45;
 }
 
 QString TextOf(const IPTCFieldTexts& texts, int controlId)
@@ -97,13 +96,13 @@ bool IPTCPresetRules::hasForbiddenCharacters(const QString& text)
 IPTCFieldTexts IPTCPresetRules::fieldTexts(const XMPMetaFile& file)
 {
     IPTCFieldTexts texts;
-    for (int controlId = 2000; controlId <= 2049; ++controlId) {
+    for (int controlId = IPTCFieldId::kFirst; controlId <= IPTCFieldId::kLast; ++controlId) {
         const UIControlInfo* info = IPTCFieldCatalogue::find(controlId);
         if (!info)
             continue;
         QString& text = texts[controlId];
         const int code = IPTCFieldCatalogue::GetXmpPropertyType(controlId);
-        if (code == 1) {
+        if (code == XMPPropertyType::kRating) {
             int number = 0;
             if (file.GetIntValue(code, number))
                 text = QString::number(number);
@@ -121,15 +120,16 @@ IPTCFieldTexts IPTCPresetRules::fieldTexts(const XMPMetaFile& file)
     return texts;
 }
 
-QString IPTCPresetRules::validationMessage(XMPMetaFile& file, const IPTCFieldTexts& texts)
+QString IPTCPresetRules::validationMessage(const IPTCFieldTexts& texts)
 {
-    file.Clear();
+    // Measured as written: through the XMP layer, in a scratch object.
+    XMPMetaFile file;
     for (const auto& [controlId, text] : texts) {
         const int code = IPTCFieldCatalogue::GetXmpPropertyType(controlId);
         if (!IsValidatedCode(code))
             continue;
         const QString label = QStringFromXpString(IPTCFieldCatalogue::GetLabelName(controlId));
-        if (code == 7 && !IPTCTextRules::isAsciiPrintable(text))
+        if (code == XMPPropertyType::kPresetName && !IPTCTextRules::isAsciiPrintable(text))
             return QString(IPTCMessages::kSaveNotAscii).arg(label);
         if (text.isEmpty())
             continue;
@@ -147,9 +147,9 @@ bool IPTCPresetRules::write(XMPMetaFile& file, const IPTCFieldTexts& texts, cons
     file.Clear();
     for (const auto& [controlId, text] : texts) {
         const int code = IPTCFieldCatalogue::GetXmpPropertyType(controlId);
-        if (code == -1 || IsSupplementalCategoryCode(code) || text.isEmpty())
+        if (code == XMPPropertyType::kNone || XMPPropertyType::IsSupplementalCategory(code) || text.isEmpty())
             continue;
-        if (code == 1)
+        if (code == XMPPropertyType::kRating)
             file.SetIntValue(code, text.toInt());
         else
             file.SetValue(code, XpStringFromQString(text));

@@ -25,8 +25,8 @@ public:
     // All fifty field texts from a loaded file, each held to its field's rules.
     static IPTCFieldTexts fieldTexts(const XMPMetaFile& file);
     // The check before saving: the empty text when the form may be saved,
-    // otherwise the message to show. Clears the object.
-    static QString validationMessage(XMPMetaFile& file, const IPTCFieldTexts& texts);
+    // otherwise the message to show.
+    static QString validationMessage(const IPTCFieldTexts& texts);
     // Writes the form's non-empty fields as a preset file; on false, cause
     // (when given) says why.
     static bool write(XMPMetaFile& file, const IPTCFieldTexts& texts, const QString& path, QString* cause = nullptr);

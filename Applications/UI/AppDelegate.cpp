@@ -146,7 +146,7 @@ void AppDelegate::openLicenseInfo()
 void AppDelegate::clickQuit()
 {
     if (m_mainController->editFlag() &&
-        IPTCAlert::run(IPTCMessages::kExitQuestion, {"YES", "NO"}) != 0)
+        IPTCAlert::run(IPTCMessages::kExitQuestion, {"YES", "NO"}) != "YES")
         return;
     m_window->closeWithoutAsking();
 }

@@ -30,11 +30,11 @@ QString& LastInformative()
 
 namespace {
 
-int Show(QMessageBox::Icon icon, const QString& message, const QStringList& buttons, const QString& informative);
+QString Show(QMessageBox::Icon icon, const QString& message, const QStringList& buttons, const QString& informative);
 
 } // namespace
 
-int IPTCAlert::run(const QString& message, const QStringList& buttons, const QString& informative)
+QString IPTCAlert::run(const QString& message, const QStringList& buttons, const QString& informative)
 {
     return Show(QMessageBox::Warning, message, buttons, informative);
 }
@@ -46,15 +46,14 @@ void IPTCAlert::inform(const QString& message, const QString& informative)
 
 namespace {
 
-int Show(QMessageBox::Icon icon, const QString& message, const QStringList& buttons, const QString& informative)
+QString Show(QMessageBox::Icon icon, const QString& message, const QStringList& buttons, const QString& informative)
 {
     Shown().append(message);
     LastInformative() = informative;
     if (!Answers().isEmpty()) {
         const QString answer = Answers().dequeue();
-        const int index = buttons.indexOf(answer);
-        Q_ASSERT_X(index >= 0, "IPTCAlert", "queued answer is not a button of this alert");
-        return index;
+        Q_ASSERT_X(buttons.contains(answer), "IPTCAlert", "queued answer is not a button of this alert");
+        return answer;
     }
 
     QMessageBox box(QApplication::activeWindow());
@@ -69,6 +68,7 @@ int Show(QMessageBox::Icon icon, const QString& message, const QStringList& butt
     QList<QAbstractButton*> added;
     for (const QString& title : buttons) {
         QPushButton* button = box.addButton(title, QMessageBox::ActionRole);
+        // Titles, not mnemonics: "&" is never added.
         added.append(button);
         if (title == "Cancel" || title == "NO")
             box.setEscapeButton(button);
@@ -76,7 +76,7 @@ int Show(QMessageBox::Icon icon, const QString& message, const QStringList& butt
     if (!added.isEmpty())
         box.setDefaultButton(static_cast<QPushButton*>(added.first()));
     box.exec();
-    return added.indexOf(box.clickedButton());
+    return box.clickedButton() ? box.clickedButton()->text() : QString();
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 // look like markup.
 class IPTCAlert {
 public:
-    // Returns the index of the pressed button, -1 when none was pressed.
-    static int run(const QString& message, const QStringList& buttons, const QString& informative = QString());
+    // Returns the title of the pressed button, the empty text when none was.
+    static QString run(const QString& message, const QStringList& buttons, const QString& informative = QString());
     // The same alert with the information icon and one "OK": news, not a warning.
     static void inform(const QString& message, const QString& informative = QString());
 

@@ -10,7 +10,6 @@
 
 #include "IPTCAlert.h"
 #include "IPTCCardExport.h"
-#include "IPTCCartPaths.h"
 #include "IPTCCommonUtility.h"
 #include "IPTCEditDocumentView.h"
 #include "IPTCEditView.h"
@@ -20,6 +19,7 @@
 #include "IPTCFooterView.h"
 #include "IPTCISOSelectWindowController.h"
 #include "IPTCMessages.h"
+#include "IPTCPresetFile.h"
 #include "IPTCSavePanel.h"
 #include "IPTCStringConversion.h"
 #include "IPTCTextField.h"
@@ -181,17 +181,17 @@ void IPTCMainController::markEdited()
 
 void IPTCMainController::openXMPFile(const QString& path)
 {
-    if (IPTCAlert::run(IPTCMessages::kOpenQuestion, {"OK", "Cancel"}) != 0)
+    if (IPTCAlert::run(IPTCMessages::kOpenQuestion, {"OK", "Cancel"}) != "OK")
         return;
     m_lastOpenFileDir = QFileInfo(path).path();
-    QString cause;
-    if (!IPTCPresetRules::load(m_xmpMetaFile, path, &cause)) {
+    IPTCFieldTexts texts;
+    const IPTCResult opened = IPTCPresetFile::open(path, texts);
+    if (!opened.ok) {
         m_openFilePath.clear();
-        IPTCAlert::run(QString(IPTCMessages::kCannotRead).arg(path), {"OK"}, cause);
+        IPTCAlert::run(opened.message, {"OK"}, opened.cause);
         return;
     }
     m_window->setWindowTitle(IPTCPresetRules::windowTitleFor(path));
-    const IPTCFieldTexts texts = IPTCPresetRules::fieldTexts(m_xmpMetaFile);
     for (const auto& [id, field] : m_textFieldControlsList) {
         field->setString(QString());
         const auto it = texts.find(id);
@@ -213,11 +213,10 @@ void IPTCMainController::openXMPFile(const QString& path)
 
 bool IPTCMainController::ChkStrlen()
 {
-    const QString message = IPTCPresetRules::validationMessage(m_xmpMetaFile, fieldTexts());
-    if (message.isEmpty())
-        return true;
-    IPTCAlert::run(message, {"OK"});
-    return false;
+    const IPTCResult checked = IPTCPresetFile::check(fieldTexts());
+    if (!checked.ok)
+        IPTCAlert::run(checked.message, {"OK"});
+    return checked.ok;
 }
 
 void IPTCMainController::saveXMPInfo()
@@ -241,14 +240,11 @@ void IPTCMainController::finishSave(int result)
     const QStringList chosen = panel->selectedFiles();
     if (result == QDialog::Accepted && !chosen.isEmpty()) {
         const QString path = chosen.first();
-        QString cause;
-        if (IPTCCartPaths::isInsideCart(path)) {
-            IPTCAlert::run(IPTCMessages::kSaveInCartRefused, {"OK"});
-        } else if (!IPTCPresetRules::write(m_xmpMetaFile, fieldTexts(), path, &cause)) {
-            IPTCAlert::run(IPTCMessages::kSaveFailed, {"OK"}, cause);
+        QString written;
+        const IPTCResult saved = IPTCPresetFile::save(fieldTexts(), path, &written);
+        if (!saved.ok) {
+            IPTCAlert::run(saved.message, {"OK"}, saved.cause);
         } else {
-            // The file written: its extension has become ".xmp".
-            const QString written = IPTCPresetRules::presetPathFor(path);
             m_lastOpenFileDir = written;
             m_openFilePath = written;
             panel->hide();
@@ -261,12 +257,12 @@ void IPTCMainController::finishSave(int result)
 
 bool IPTCMainController::saveXMPInfoToFile(const QString& path)
 {
-    return IPTCPresetRules::write(m_xmpMetaFile, fieldTexts(), path);
+    return IPTCPresetFile::save(fieldTexts(), path).ok;
 }
 
 void IPTCMainController::clearUIInfo()
 {
-    if (IPTCAlert::run(IPTCMessages::kClearQuestion, {"Cancel", "OK"}) == 0)
+    if (IPTCAlert::run(IPTCMessages::kClearQuestion, {"Cancel", "OK"}) == "Cancel")
         return;
     m_window->setWindowTitle("Tagwell");
     for (const auto& [id, field] : m_textFieldControlsList)
@@ -275,7 +271,6 @@ void IPTCMainController::clearUIInfo()
     m_footerView->cartButton()->setEnabled(false);
     m_footerView->saveButton()->setEnabled(true);
     setEditFlag(true);
-    m_xmpMetaFile.Clear();
 }
 
 void IPTCMainController::btnISOSelectClicked(const QString& identifier)
@@ -291,7 +286,7 @@ void IPTCMainController::btnISOSelectClicked(const QString& identifier)
 
 void IPTCMainController::cartXMPInfo(bool isExport)
 {
-    if (isExport && m_editFlag && IPTCAlert::run(IPTCMessages::kExportQuestion, {"OK", "Cancel"}) != 0)
+    if (isExport && m_editFlag && IPTCAlert::run(IPTCMessages::kExportQuestion, {"OK", "Cancel"}) != "OK")
         return;
     bool confirmed;
     {
@@ -371,7 +366,7 @@ int IPTCMainController::GetTextLimit(int controlId) const
 
 bool IPTCMainController::showErrorDialog(const QString& message)
 {
-    return IPTCAlert::run(message, {"OK"}) == 0;
+    return IPTCAlert::run(message, {"OK"}) == "OK";
 }
 
 void IPTCMainController::nextControl()

@@ -12,7 +12,6 @@
 #include "IPTCSavePanel.h"
 #include "UIControlInfo.h"
 #include "UIControlsFocusInfo.h"
-#include "XMPMetaFile.h"
 
 class IPTCEditView;
 class IPTCFooterView;
@@ -84,7 +83,6 @@ private:
     QString m_openFilePath;
     QString m_lastOpenFileDir;
     bool m_needInitUI = true;
-    XMPMetaFile m_xmpMetaFile;
     std::map<int, IPTCUIObject*> m_textFieldControlsList;
     std::map<int, UIControlsFocusInfo*> m_controlsFocusInfoList;
     int m_currentFocusId = -1;

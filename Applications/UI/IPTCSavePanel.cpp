@@ -34,7 +34,7 @@ void IPTCSavePanel::accept()
     // A folder in the way is not replaced: the save reports it.
     if ((target.exists() && !target.isDir()) || target.isSymLink()) {
         const QString question = QString(IPTCMessages::kReplaceQuestion).arg(QFileInfo(written).fileName());
-        if (IPTCAlert::run(question, {"Replace", "Cancel"}) != 0)
+        if (IPTCAlert::run(question, {"Replace", "Cancel"}) != "Replace")
             return;
     }
     QFileDialog::accept();

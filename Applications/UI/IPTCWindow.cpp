@@ -31,7 +31,7 @@ bool IPTCWindow::windowShouldClose()
     IPTCMainController* controller = AppDelegate::iptcMainController();
     if (!controller || !controller->editFlag())
         return true;
-    return IPTCAlert::run(IPTCMessages::kExitQuestion, {"YES", "NO"}) == 0;
+    return IPTCAlert::run(IPTCMessages::kExitQuestion, {"YES", "NO"}) == "YES";
 }
 
 void IPTCWindow::closeWithoutAsking()

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "XMPMetaWrapper.h"
 #include "XMPNestingGuard.h"
 #include "XMPPacketCheck.h"
 #include "XMPRawPacketReader.h"
@@ -80,6 +81,26 @@ XMPMetaFile::XMPMetaFile() : m_xmpMetaWrapper(new XMPMetaWrapper)
 }
 
 XMPMetaFile::~XMPMetaFile() = default;
+
+bool XMPMetaFile::GetValue(int type, XpString& value) const
+{
+    return m_xmpMetaWrapper->GetValue(type, value);
+}
+
+void XMPMetaFile::SetValue(int type, const XpString& value)
+{
+    m_xmpMetaWrapper->SetValue(type, value);
+}
+
+bool XMPMetaFile::GetIntValue(int type, int& value) const
+{
+    return m_xmpMetaWrapper->GetIntValue(type, value);
+}
+
+void XMPMetaFile::SetIntValue(int type, int value)
+{
+    m_xmpMetaWrapper->SetIntValue(type, value);
+}
 
 void XMPMetaFile::Clear()
 {

@@ -17,10 +17,7 @@ namespace {
 constexpr uint32_t kBag = XMP_PROP_VALUE_IS_ARRAY;
 constexpr uint32_t kSeq = XMP_PROP_ARRAY_IS_ORDERED;
 
-bool IsSupplementalCategory(int type)
-{
-    return type >= 43 && type <= 45;
-}
+using XMPPropertyType::IsSupplementalCategory;
 
 struct StructPath {
     std::string structName;
@@ -134,76 +131,65 @@ XMPMetaWrapper::XMPMetaWrapper()
     XMPToolkit::Ensure();
     m_SXMPMeta = xmp_new_empty();
 
-    const auto text = [](const char* ns, const char* path) {
-        return XMPPropertyDef{ns, path, false, false, kXMPValueText, kBag, 1};
-    };
-    const auto langAlt = [](const char* ns, const char* path) {
-        return XMPPropertyDef{ns, path, false, false, kXMPValueLangAlt, kBag, 1};
-    };
-    const auto array = [](const char* ns, const char* path, uint32_t form, int index = 1) {
-        return XMPPropertyDef{ns, path, true, false, kXMPValueText, form, index};
-    };
-    const auto field = [](const char* ns, const char* path, uint32_t form) {
-        return XMPPropertyDef{ns, path, true, true, kXMPValueText, form, 1};
-    };
+    namespace T = XMPPropertyType;
     m_propertyTable = {
-        {0, {kXMPNamespaceXmpMM, "History[1]/stEvt:softwareAgent", false, true, kXMPValueText, kBag, 1}},
-        {1, {NS_XAP, "Rating", false, false, kXMPValueInteger, kBag, 1}},
-        {2, {NS_XAP, "CreateDate", false, false, kXMPValueDate, kBag, 1}},
-        {3, text(NS_EXIF, "GPSVersionID")},
-        {4, text(NS_EXIF, "GPSMapDatum")},
-        {5, text(NS_EXIF, "GPSLatitude")},
-        {6, text(NS_EXIF, "GPSLongitude")},
-        {7, text(kXMPNamespaceVexaIptc, "BaseName")},
-        {9, langAlt(NS_DC, "description")},
-        {10, text(NS_PHOTOSHOP, "CaptionWriter")},
-        {11, text(NS_PHOTOSHOP, "Headline")},
-        {12, array(NS_DC, "subject", kBag)},
-        {13, array(kXMPNamespaceIptcExt, "PersonInImage", kBag)},
-        {14, array(kXMPNamespaceIptcExt, "OrganisationInImageName", kBag)},
-        {15, array(kXMPNamespaceIptcExt, "OrganisationInImageCode", kBag)},
-        {16, array(NS_IPTC4XMP, "Scene", kBag)},
-        {17, array(NS_DC, "creator", kSeq)},
-        {18, text(NS_PHOTOSHOP, "AuthorsPosition")},
-        {19, langAlt(NS_DC, "rights")},
-        {20, text(NS_PHOTOSHOP, "Credit")},
-        {21, text(NS_PHOTOSHOP, "Source")},
-        {22, text(NS_XAP_RIGHTS, "WebStatement")},
-        {23, langAlt(NS_XAP_RIGHTS, "UsageTerms")},
-        {24, langAlt(kXMPNamespaceIptcExt, "Event")},
-        {25, text(NS_PHOTOSHOP, "City")},
-        {26, text(NS_IPTC4XMP, "Location")},
-        {27, text(NS_PHOTOSHOP, "State")},
-        {28, text(NS_PHOTOSHOP, "Country")},
-        {29, text(NS_IPTC4XMP, "CountryCode")},
-        {30, array(NS_IPTC4XMP, "SubjectCode", kBag)},
-        {31, text(NS_IPTC4XMP, "IntellectualGenre")},
-        {32, field(kXMPNamespaceIptcExt, "LocationCreated/Iptc4xmpExt:Sublocation", kBag)},
-        {33, field(kXMPNamespaceIptcExt, "LocationCreated/Iptc4xmpExt:City", kBag)},
-        {34, field(kXMPNamespaceIptcExt, "LocationCreated/Iptc4xmpExt:ProvinceState", kBag)},
-        {35, field(kXMPNamespaceIptcExt, "LocationCreated/Iptc4xmpExt:CountryName", kBag)},
-        {36, field(kXMPNamespaceIptcExt, "LocationCreated/Iptc4xmpExt:CountryCode", kBag)},
-        {37, field(kXMPNamespaceIptcExt, "LocationCreated/Iptc4xmpExt:WorldRegion", kBag)},
-        {38, langAlt(NS_DC, "title")},
-        {39, text(NS_PHOTOSHOP, "TransmissionReference")},
-        {40, text(NS_PHOTOSHOP, "Instructions")},
-        {41, text(kXMPNamespacePhotoMechanic, "EditStatus")},
-        {42, text(NS_PHOTOSHOP, "Category")},
-        {43, array(NS_PHOTOSHOP, "SupplementalCategories", kBag, 1)},
-        {44, array(NS_PHOTOSHOP, "SupplementalCategories", kBag, 2)},
-        {45, array(NS_PHOTOSHOP, "SupplementalCategories", kBag, 3)},
-        {46, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiAdrExtadr")},
-        {47, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiAdrCity")},
-        {48, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiAdrRegion")},
-        {49, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiAdrPcode")},
-        {50, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiAdrCtry")},
-        {51, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiEmailWork")},
-        {52, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiTelWork")},
-        {53, text(NS_IPTC4XMP, "CreatorContactInfo/Iptc4xmpCore:CiUrlWork")},
-        {54, field(kXMPNamespacePlus, "CopyrightOwner/plus:CopyrightOwnerName", kSeq)},
-        {55, field(kXMPNamespacePlus, "ImageCreator/plus:ImageCreatorName", kSeq)},
-        {56, text(kXMPNamespaceIptcExt, "AddlModelInfo")},
-        {57, array(kXMPNamespaceIptcExt, "ModelAge", kBag)},
+        {T::kSoftwareAgent, {.schemaNS = kXMPNamespaceXmpMM, .propPath = "History[1]/stEvt:softwareAgent", .isStructField = true}},
+        {T::kRating, {.schemaNS = NS_XAP, .propPath = "Rating", .valueKind = kXMPValueInteger}},
+        {T::kCreateDate, {.schemaNS = NS_XAP, .propPath = "CreateDate", .valueKind = kXMPValueDate}},
+        {T::kGPSVersionID, {.schemaNS = NS_EXIF, .propPath = "GPSVersionID"}},
+        {T::kGPSMapDatum, {.schemaNS = NS_EXIF, .propPath = "GPSMapDatum"}},
+        {T::kGPSLatitude, {.schemaNS = NS_EXIF, .propPath = "GPSLatitude"}},
+        {T::kGPSLongitude, {.schemaNS = NS_EXIF, .propPath = "GPSLongitude"}},
+        {T::kPresetName, {.schemaNS = kXMPNamespaceVexaIptc, .propPath = "BaseName"}},
+        {T::kDescription, {.schemaNS = NS_DC, .propPath = "description", .valueKind = kXMPValueLangAlt}},
+        {T::kCaptionWriter, {.schemaNS = NS_PHOTOSHOP, .propPath = "CaptionWriter"}},
+        {T::kHeadline, {.schemaNS = NS_PHOTOSHOP, .propPath = "Headline"}},
+        {T::kKeywords, {.schemaNS = NS_DC, .propPath = "subject", .isArray = true}},
+        {T::kPersonInImage, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "PersonInImage", .isArray = true}},
+        {T::kOrganisationInImageName, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "OrganisationInImageName", .isArray = true}},
+        {T::kOrganisationInImageCode, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "OrganisationInImageCode", .isArray = true}},
+        {T::kSceneCode, {.schemaNS = NS_IPTC4XMP, .propPath = "Scene", .isArray = true}},
+        {T::kCreator, {.schemaNS = NS_DC, .propPath = "creator", .isArray = true, .arrayOptions = kSeq}},
+        {T::kCreatorJobTitle, {.schemaNS = NS_PHOTOSHOP, .propPath = "AuthorsPosition"}},
+        {T::kCopyrightNotice, {.schemaNS = NS_DC, .propPath = "rights", .valueKind = kXMPValueLangAlt}},
+        {T::kCreditLine, {.schemaNS = NS_PHOTOSHOP, .propPath = "Credit"}},
+        {T::kSource, {.schemaNS = NS_PHOTOSHOP, .propPath = "Source"}},
+        {T::kWebStatement, {.schemaNS = NS_XAP_RIGHTS, .propPath = "WebStatement"}},
+        {T::kUsageTerms, {.schemaNS = NS_XAP_RIGHTS, .propPath = "UsageTerms", .valueKind = kXMPValueLangAlt}},
+        {T::kEvent, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "Event", .valueKind = kXMPValueLangAlt}},
+        {T::kCity, {.schemaNS = NS_PHOTOSHOP, .propPath = "City"}},
+        {T::kSublocation, {.schemaNS = NS_IPTC4XMP, .propPath = "Location"}},
+        {T::kProvinceState, {.schemaNS = NS_PHOTOSHOP, .propPath = "State"}},
+        {T::kCountry, {.schemaNS = NS_PHOTOSHOP, .propPath = "Country"}},
+        {T::kCountryCode, {.schemaNS = NS_IPTC4XMP, .propPath = "CountryCode"}},
+        {T::kSubjectCode, {.schemaNS = NS_IPTC4XMP, .propPath = "SubjectCode", .isArray = true}},
+        {T::kIntellectualGenre, {.schemaNS = NS_IPTC4XMP, .propPath = "IntellectualGenre"}},
+        {T::kLocationCreatedSublocation, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "LocationCreated/Iptc4xmpExt:Sublocation", .isArray = true, .isStructField = true}},
+        {T::kLocationCreatedCity, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "LocationCreated/Iptc4xmpExt:City", .isArray = true, .isStructField = true}},
+        {T::kLocationCreatedProvinceState, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "LocationCreated/Iptc4xmpExt:ProvinceState", .isArray = true, .isStructField = true}},
+        {T::kLocationCreatedCountryName, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "LocationCreated/Iptc4xmpExt:CountryName", .isArray = true, .isStructField = true}},
+        {T::kLocationCreatedCountryCode, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "LocationCreated/Iptc4xmpExt:CountryCode", .isArray = true, .isStructField = true}},
+        {T::kLocationCreatedWorldRegion, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "LocationCreated/Iptc4xmpExt:WorldRegion", .isArray = true, .isStructField = true}},
+        {T::kTitle, {.schemaNS = NS_DC, .propPath = "title", .valueKind = kXMPValueLangAlt}},
+        {T::kJobId, {.schemaNS = NS_PHOTOSHOP, .propPath = "TransmissionReference"}},
+        {T::kInstructions, {.schemaNS = NS_PHOTOSHOP, .propPath = "Instructions"}},
+        {T::kEditStatus, {.schemaNS = kXMPNamespacePhotoMechanic, .propPath = "EditStatus"}},
+        {T::kCategory, {.schemaNS = NS_PHOTOSHOP, .propPath = "Category"}},
+        {T::kSupplementalCategory1, {.schemaNS = NS_PHOTOSHOP, .propPath = "SupplementalCategories", .isArray = true}},
+        {T::kSupplementalCategory2, {.schemaNS = NS_PHOTOSHOP, .propPath = "SupplementalCategories", .isArray = true, .itemIndex = 2}},
+        {T::kSupplementalCategory3, {.schemaNS = NS_PHOTOSHOP, .propPath = "SupplementalCategories", .isArray = true, .itemIndex = 3}},
+        {T::kContactAddress, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiAdrExtadr"}},
+        {T::kContactCity, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiAdrCity"}},
+        {T::kContactRegion, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiAdrRegion"}},
+        {T::kContactPostalCode, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiAdrPcode"}},
+        {T::kContactCountry, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiAdrCtry"}},
+        {T::kContactEmail, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiEmailWork"}},
+        {T::kContactPhone, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiTelWork"}},
+        {T::kContactWebsite, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiUrlWork"}},
+        {T::kCopyrightOwnerName, {.schemaNS = kXMPNamespacePlus, .propPath = "CopyrightOwner/plus:CopyrightOwnerName", .isArray = true, .isStructField = true, .arrayOptions = kSeq}},
+        {T::kImageCreatorName, {.schemaNS = kXMPNamespacePlus, .propPath = "ImageCreator/plus:ImageCreatorName", .isArray = true, .isStructField = true, .arrayOptions = kSeq}},
+        {T::kAdditionalModelInfo, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "AddlModelInfo"}},
+        {T::kModelAge, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "ModelAge", .isArray = true}},
     };
 }
 
@@ -235,9 +221,9 @@ int XMPMetaWrapper::CountArrayItems(const char* ns, const char* path) const
 
 bool XMPMetaWrapper::GetValue(int type, XpString& value) const
 {
-    if (type > kMaxPropertyType)
+    if (type > XMPPropertyType::kMax)
         return false;
-    if (type == 2) {
+    if (type == XMPPropertyType::kCreateDate) {
         // The date as the file writes it, once it has been read as a date.
         XmpDateTime date;
         XMPScopedString text;
@@ -322,10 +308,10 @@ bool XMPMetaWrapper::GetStructField(const XMPPropertyDef& def, XpString& value) 
 
 void XMPMetaWrapper::SetValue(int type, const XpString& value)
 {
-    if (type > kMaxPropertyType)
+    if (type > XMPPropertyType::kMax)
         return;
-    const XMPPropertyDef* def = type == 2 ? nullptr : Find(type);
-    if (type == 2 || (def && !def->isStructField && !def->isArray && def->valueKind == kXMPValueDate)) {
+    const XMPPropertyDef* def = type == XMPPropertyType::kCreateDate ? nullptr : Find(type);
+    if (type == XMPPropertyType::kCreateDate || (def && !def->isStructField && !def->isArray && def->valueKind == kXMPValueDate)) {
         XmpDateTime now = CurrentDateTime();
         xmp_set_property_date(m_SXMPMeta, NS_XAP, "CreateDate", &now, 0);
         return;
@@ -399,7 +385,7 @@ void XMPMetaWrapper::AppendDistinctItems(const XMPPropertyDef& def, const XpStri
 
 bool XMPMetaWrapper::GetIntValue(int type, int& value) const
 {
-    if (type > kMaxPropertyType)
+    if (type > XMPPropertyType::kMax)
         return false;
     const XMPPropertyDef* def = Find(type);
     if (!def || !xmp_has_property(m_SXMPMeta, def->schemaNS, def->propPath))
@@ -413,7 +399,7 @@ bool XMPMetaWrapper::GetIntValue(int type, int& value) const
 
 void XMPMetaWrapper::SetIntValue(int type, int value)
 {
-    if (type > kMaxPropertyType)
+    if (type > XMPPropertyType::kMax)
         return;
     if (const XMPPropertyDef* def = Find(type))
         xmp_set_property_int32(m_SXMPMeta, def->schemaNS, def->propPath, value, 0);

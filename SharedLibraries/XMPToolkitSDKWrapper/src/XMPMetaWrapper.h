@@ -5,6 +5,7 @@
 #include <map>
 
 #include "XMPPropertyDef.h"
+#include "XMPPropertyType.h"
 #include "XpStringT.h"
 
 // The XMP metadata of one preset, read and written as pairs of a
@@ -13,7 +14,7 @@
 // field's text into that property and back.
 class XMPMetaWrapper {
 public:
-    static constexpr int kMaxPropertyType = 57;
+    static constexpr int kMaxPropertyType = XMPPropertyType::kMax;
 
     XMPMetaWrapper();
     XMPMetaWrapper(const XMPMetaWrapper&) = delete;

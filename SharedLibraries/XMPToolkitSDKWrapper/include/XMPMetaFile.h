@@ -2,12 +2,15 @@
 
 #include <string>
 
-#include "XMPMetaWrapper.h"
+#include "XMPPropertyType.h"
 #include "XpSharedPtr.h"
 #include "XpStringT.h"
 
+class XMPMetaWrapper;
+
 // Reads the XMP of a file into its wrapper, and writes the wrapper's
-// metadata as a preset file.
+// metadata as a preset file. What callers of the XMP layer use: the
+// toolkit's own types stay inside the layer.
 class XMPMetaFile {
 public:
     XMPMetaFile();
@@ -28,10 +31,11 @@ public:
     // Starts over with an empty wrapper.
     void Clear();
 
-    bool GetValue(int type, XpString& value) const { return m_xmpMetaWrapper->GetValue(type, value); }
-    void SetValue(int type, const XpString& value) { m_xmpMetaWrapper->SetValue(type, value); }
-    bool GetIntValue(int type, int& value) const { return m_xmpMetaWrapper->GetIntValue(type, value); }
-    void SetIntValue(int type, int value) { m_xmpMetaWrapper->SetIntValue(type, value); }
+    // A property by its type code (XMPPropertyType); see XMPMetaWrapper.
+    bool GetValue(int type, XpString& value) const;
+    void SetValue(int type, const XpString& value);
+    bool GetIntValue(int type, int& value) const;
+    void SetIntValue(int type, int value);
 
     // The path Save writes for a chosen path: the extension, whatever its
     // case, becomes ".xmp"; a name without one gets ".xmp" appended.

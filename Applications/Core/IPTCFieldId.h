@@ -1,0 +1,63 @@
+#pragma once
+
+// The fifty fields of the form by name; the numbers are the fields'
+// controlIds, which files, JSON and the command line use.
+namespace IPTCFieldId {
+
+enum : int {
+    kCaption = 2000,
+    kCaptionWriter = 2001,
+    kHeadline = 2002,
+    kKeywords = 2003,
+    kPersonShown = 2004,
+    kOrganisationName = 2005,
+    kOrganisationCode = 2006,
+    kSceneCode = 2007,
+    kCreator = 2008,
+    kCreatorJobTitle = 2009,
+    kCopyrightNotice = 2010,
+    kCreditLine = 2011,
+    kSource = 2012,
+    kCopyrightInfoUrl = 2013,
+    kRightsUsageTerms = 2014,
+    kEvent = 2015,
+    kCity = 2016,
+    kSublocation = 2017,
+    kProvinceState = 2018,
+    kCountry = 2019,
+    kIsoCountryCode = 2020,
+    kSubjectCode = 2021,
+    kIntellectualGenre = 2022,
+    kTakenSublocation = 2023,
+    kTakenCity = 2024,
+    kTakenProvinceState = 2025,
+    kTakenCountryName = 2026,
+    kTakenCountryIsoCode = 2027,
+    kTakenWorldRegion = 2028,
+    kTitle = 2029,
+    kJobId = 2030,
+    kInstructions = 2031,
+    kEditStatus = 2032,
+    kCategory = 2033,
+    kSuppCat1 = 2034,
+    kSuppCat2 = 2035,
+    kSuppCat3 = 2036,
+    kContactAddress = 2037,
+    kContactCity = 2038,
+    kContactStateProvince = 2039,
+    kContactPostalCode = 2040,
+    kContactCountry = 2041,
+    kContactEmails = 2042,
+    kContactPhones = 2043,
+    kContactWebUrls = 2044,
+    kCopyrightOwner = 2045,
+    kImageCreator = 2046,
+    kAdditionalModelInfo = 2047,
+    kModelAge = 2048,
+    kPresetName = 2049,
+
+    kFirst = kCaption,
+    kLast = kPresetName,
+};
+
+} // namespace IPTCFieldId
