@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+#include "IPTCCommandLine.h"
 
 namespace {
 
@@ -35,6 +38,19 @@ Result RunCli(const QStringList& arguments, const QByteArray& input = QByteArray
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// The same commands in this process, on buffers.
+Result RunInProcess(const QStringList& arguments)
+{
+    QBuffer out, err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    Result result;
+    result.exitCode = IPTCCommandLine(out, err).run(arguments);
+    result.out = QString::fromUtf8(out.data());
+    result.err = QString::fromUtf8(err.data());
     return result;
 }
 
@@ -87,12 +103,18 @@ private slots:
         QTest::newRow("save unknown field") << QStringList{"save", "--set", "1999=x", "out.xmp"};
         QTest::newRow("save set without text") << QStringList{"save", "--set", "2000", "out.xmp"};
         QTest::newRow("save json twice") << QStringList{"save", "--json", "a", "--json", "b", "out.xmp"};
+        QTest::newRow("show json twice") << QStringList{"show", "--json", "--json", "a.xmp"};
+        QTest::newRow("cart json with a put") << QStringList{"cart", "--json", "put", "1", "a.xmp"};
+        QTest::newRow("cart put without file") << QStringList{"cart", "put", "1"};
+        QTest::newRow("volumes with a word") << QStringList{"volumes", "x"};
+        QTest::newRow("export two folders") << QStringList{"export", "a", "b"};
+        QTest::newRow("export unknown option") << QStringList{"export", "--fast", "a"};
     }
 
     void wrongCommandLines()
     {
         QFETCH(QStringList, arguments);
-        const Result result = RunCli(arguments);
+        const Result result = RunInProcess(arguments);
         QCOMPARE(result.exitCode, 2);
         QVERIFY2(result.err.contains("Usage: tagwell-cli"), qPrintable(result.err));
         QVERIFY(result.out.isEmpty());

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QFile>
 
 #include "IPTCCommandLine.h"
 #include "IPTCFileName.h"
@@ -13,5 +14,8 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << IPTCFileName::decode(QByteArray(argv[i]));
-    return IPTCCommandLine::run(arguments, stdout, stderr);
+    QFile out, err;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return IPTCCommandLine(out, err).run(arguments);
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -57,13 +58,6 @@ const char kHelp[] =
     "Field IDs run from 2000 to 2049; 'tagwell-cli show --json' lists them all.\n"
     "Exit status: 0 done, 1 refused or failed, 2 a wrong command line.\n";
 
-// File names that are not UTF-8 are written back as the bytes they were.
-void Print(FILE* stream, const QString& text)
-{
-    const QByteArray bytes = IPTCFileName::encode(text);
-    std::fwrite(bytes.constData(), 1, bytes.size(), stream);
-}
-
 // One line per value: a line break becomes the two characters \n, so that
 // no value can forge a line of its own.
 QString Escaped(const QString& text)
@@ -110,6 +104,21 @@ QString CommandHelp(const QString& command)
             help += line + "\n";
     }
     return usage + "\n" + help;
+}
+
+// Options after the file names count too; "-name" is never a bundle of
+// single-letter options.
+bool Parse(QCommandLineParser& parser, const QStringList& arguments)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    return parser.parse(QStringList{"tagwell-cli"} + arguments);
+}
+
+// True when a flag or option was given more than once.
+bool Repeated(const QCommandLineParser& parser, const QString& name)
+{
+    return parser.optionNames().count(name) > 1;
 }
 
 QString Label(int controlId)
@@ -203,114 +212,110 @@ bool ReadJsonInput(const QString& input, IPTCFieldTexts& texts, QString& error)
 
 } // namespace
 
-int IPTCCommandLine::usage(FILE* err)
+IPTCCommandLine::IPTCCommandLine(QIODevice& out, QIODevice& err) : m_out(out), m_err(err)
 {
-    Print(err, kUsage);
+}
+
+void IPTCCommandLine::print(QIODevice& device, const QString& text)
+{
+    device.write(IPTCFileName::encode(text));
+}
+
+int IPTCCommandLine::usage()
+{
+    print(m_err, kUsage);
     return 2;
 }
 
-int IPTCCommandLine::run(const QStringList& arguments, FILE* out, FILE* err)
+int IPTCCommandLine::run(const QStringList& arguments)
 {
     if (arguments.isEmpty())
-        return usage(err);
+        return usage();
     const QString command = arguments.first();
     const QStringList rest = arguments.mid(1);
     if (command == "--help" || command == "-h") {
-        Print(out, QString(kUsage) + "\n" + kHelp);
+        print(m_out, QString(kUsage) + "\n" + kHelp);
         return 0;
     }
     if (command == "--version") {
-        Print(out, QString("tagwell-cli %1\n").arg(QCoreApplication::applicationVersion()));
+        print(m_out, QString("tagwell-cli %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
     if (rest == QStringList{"--help"} || rest == QStringList{"-h"}) {
         for (const auto& entry : kCommandUsage) {
             if (command == entry[0]) {
-                Print(out, CommandHelp(command));
+                print(m_out, CommandHelp(command));
                 return 0;
             }
         }
     }
     if (command == "show")
-        return show(rest, out, err);
+        return show(rest);
     if (command == "save")
-        return save(rest, out, err);
+        return save(rest);
     if (command == "cart")
-        return cart(rest, out, err);
+        return cart(rest);
     if (command == "volumes")
-        return volumes(rest, out, err);
+        return volumes(rest);
     if (command == "export")
-        return exportCard(rest, out, err);
-    return usage(err);
+        return exportCard(rest);
+    return usage();
 }
 
-int IPTCCommandLine::show(const QStringList& arguments, FILE* out, FILE* err)
+int IPTCCommandLine::show(const QStringList& arguments)
 {
-    bool json = false;
-    QString path;
-    for (const QString& argument : arguments) {
-        if (argument == "--json" && !json)
-            json = true;
-        else if (!argument.startsWith("--") && path.isEmpty())
-            path = argument;
-        else
-            return usage(err);
-    }
-    if (path.isEmpty())
-        return usage(err);
+    QCommandLineParser parser;
+    parser.addOption({"json", "All fifty fields as JSON."});
+    if (!Parse(parser, arguments) || Repeated(parser, "json") || parser.positionalArguments().size() != 1)
+        return usage();
+    const bool json = parser.isSet("json");
+    const QString path = parser.positionalArguments().first();
 
     IPTCFieldTexts texts;
     const IPTCResult opened = IPTCPresetFile::open(path, texts);
     if (!opened.ok) {
-        Print(err, opened.text() + "\n");
+        print(m_err, opened.text() + "\n");
         return 1;
     }
     if (json) {
         QJsonObject object;
         for (const auto& [controlId, text] : texts)
             object.insert(QString::number(controlId), text);
-        Print(out, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+        print(m_out, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
         return 0;
     }
     for (const UIControlInfo* info : IPTCFieldCatalogue::controlsInFormOrder()) {
         const QString& text = texts.at(info->controlId);
         if (!text.isEmpty())
-            Print(out, QStringFromXpString(info->labelName) + ": " + Escaped(text) + "\n");
+            print(m_out, QStringFromXpString(info->labelName) + ": " + Escaped(text) + "\n");
     }
     return 0;
 }
 
-int IPTCCommandLine::save(const QStringList& arguments, FILE* out, FILE* err)
+int IPTCCommandLine::save(const QStringList& arguments)
 {
-    QString input;
+    QCommandLineParser parser;
+    parser.addOption({"json", "Field texts as a JSON object.", "INPUT"});
+    parser.addOption({"set", "One field's text.", "ID=TEXT"});
+    if (!Parse(parser, arguments) || Repeated(parser, "json") || parser.positionalArguments().size() != 1)
+        return usage();
+    const QString input = parser.value("json");
+    const QString output = parser.positionalArguments().first();
     QList<QPair<int, QString>> sets;
-    QString output;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == "--json" && input.isEmpty() && i + 1 < arguments.size()) {
-            input = arguments[++i];
-        } else if (argument == "--set" && i + 1 < arguments.size()) {
-            const QString assignment = arguments[++i];
-            const qsizetype equals = assignment.indexOf('=');
-            const int id = equals < 0 ? -1 : FieldId(assignment.left(equals));
-            if (id < 0) {
-                Print(err, QString("'%1' is not ID=TEXT with a field ID from 2000 to 2049\n").arg(assignment));
-                return usage(err);
-            }
-            sets.append({id, assignment.mid(equals + 1)});
-        } else if ((!argument.startsWith("--") || argument == "-") && output.isEmpty()) {
-            output = argument;
-        } else {
-            return usage(err);
+    for (const QString& assignment : parser.values("set")) {
+        const qsizetype equals = assignment.indexOf('=');
+        const int id = equals < 0 ? -1 : FieldId(assignment.left(equals));
+        if (id < 0) {
+            print(m_err, QString("'%1' is not ID=TEXT with a field ID from 2000 to 2049\n").arg(assignment));
+            return usage();
         }
+        sets.append({id, assignment.mid(equals + 1)});
     }
-    if (output.isEmpty())
-        return usage(err);
 
     IPTCFieldTexts texts = EmptyForm();
     QString error;
     if (!input.isEmpty() && !ReadJsonInput(input, texts, error)) {
-        Print(err, error + "\n");
+        print(m_err, error + "\n");
         return 1;
     }
     for (const auto& [id, text] : sets)
@@ -318,7 +323,7 @@ int IPTCCommandLine::save(const QStringList& arguments, FILE* out, FILE* err)
     for (auto& [controlId, text] : texts) {
         const QString refusal = FormRefusal(controlId, text);
         if (!refusal.isEmpty()) {
-            Print(err, refusal + "\n");
+            print(m_err, refusal + "\n");
             return 1;
         }
     }
@@ -326,10 +331,10 @@ int IPTCCommandLine::save(const QStringList& arguments, FILE* out, FILE* err)
     QString written;
     const IPTCResult saved = IPTCPresetFile::save(texts, IPTCFileName::absolute(output), &written);
     if (!saved.ok) {
-        Print(err, saved.text() + "\n");
+        print(m_err, saved.text() + "\n");
         return 1;
     }
-    Print(out, written + "\n");
+    print(m_out, written + "\n");
     return 0;
 }
 
@@ -345,14 +350,19 @@ int SlotNumber(const QString& text)
 
 } // namespace
 
-int IPTCCommandLine::cart(const QStringList& arguments, FILE* out, FILE* err)
+int IPTCCommandLine::cart(const QStringList& arguments)
 {
+    QCommandLineParser parser;
+    parser.addOption({"json", "The slots as JSON."});
+    if (!Parse(parser, arguments) || Repeated(parser, "json"))
+        return usage();
+    const QStringList words = parser.positionalArguments();
     IPTCCartTable rows;
     IPTCCartStore::createExportTableSource(rows);
-    if (arguments.isEmpty() || arguments == QStringList{"--json"}) {
-        if (arguments.isEmpty()) {
+    if (words.isEmpty()) {
+        if (!parser.isSet("json")) {
             for (const IPTCCartRow& row : rows)
-                Print(out, row.number + (row.fileName.isEmpty() ? "" : " " + Escaped(row.fileName)) +
+                print(m_out, row.number + (row.fileName.isEmpty() ? "" : " " + Escaped(row.fileName)) +
                                (row.timeStamp.isEmpty() ? "" : "  " + row.timeStamp) + "\n");
             return 0;
         }
@@ -361,50 +371,54 @@ int IPTCCommandLine::cart(const QStringList& arguments, FILE* out, FILE* err)
             array.append(QJsonObject{{"number", row.number.chopped(1).toInt()},
                                      {"fileName", row.fileName},
                                      {"timeStamp", row.timeStamp}});
-        Print(out, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+        print(m_out, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
         return 0;
     }
 
-    const QString action = arguments.first();
-    const int slot = arguments.size() >= 2 ? SlotNumber(arguments[1]) : 0;
+    const QString action = words.first();
+    const int slot = words.size() >= 2 ? SlotNumber(words[1]) : 0;
     QString path;
-    if (action == "put" && arguments.size() == 3 && slot) {
+    if (parser.isSet("json")) {
+        return usage();
+    } else if (action == "put" && words.size() == 3 && slot) {
         // The commit checks that it is a preset that loads.
-        path = IPTCFileName::absolute(arguments[2]);
+        path = IPTCFileName::absolute(words[2]);
         IPTCCartStore::stageCopy(rows, slot - 1, path);
-    } else if (action == "clear" && arguments.size() == 2 && slot) {
+    } else if (action == "clear" && words.size() == 2 && slot) {
         IPTCCartStore::stageRemoval(rows, slot - 1);
     } else {
-        return usage(err);
+        return usage();
     }
     const IPTCResult result = IPTCCartStore::commit(rows, path);
     if (!result.ok) {
-        Print(err, result.text() + "\n");
+        print(m_err, result.text() + "\n");
         return 1;
     }
     return 0;
 }
 
-int IPTCCommandLine::volumes(const QStringList& arguments, FILE* out, FILE* err)
+int IPTCCommandLine::volumes(const QStringList& arguments)
 {
-    if (!arguments.isEmpty())
-        return usage(err);
+    QCommandLineParser parser;
+    if (!Parse(parser, arguments) || !parser.positionalArguments().isEmpty())
+        return usage();
     for (const auto& [name, path] : IPTCVolumeList::mounted())
-        Print(out, IPTCFileName::decode(name) + "\t" + path + "\n");
+        print(m_out, IPTCFileName::decode(name) + "\t" + path + "\n");
     return 0;
 }
 
-int IPTCCommandLine::exportCard(const QStringList& arguments, FILE* out, FILE* err)
+int IPTCCommandLine::exportCard(const QStringList& arguments)
 {
-    if (arguments.size() != 1 || arguments.first().startsWith("--"))
-        return usage(err);
-    const QString volume = IPTCFileName::absolute(arguments.first());
+    QCommandLineParser parser;
+    if (!Parse(parser, arguments) || parser.positionalArguments().size() != 1)
+        return usage();
+    const QString volume = IPTCFileName::absolute(parser.positionalArguments().first());
     struct stat info;
     if (stat(IPTCFileName::encode(volume).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        Print(err, QString("%1 is not a folder\n").arg(arguments.first()));
+        print(m_err, QString("%1 is not a folder\n").arg(parser.positionalArguments().first()));
         return 1;
     }
     const IPTCResult result = IPTCCardExport::exportTo(volume);
-    Print(result.ok ? out : err, result.text() + "\n");
+    print(result.ok ? m_out : m_err, result.text() + "\n");
     return result.ok ? 0 : 1;
 }

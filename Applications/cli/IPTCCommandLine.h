@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+class QIODevice;
+
+// tagwell-cli: the preset commands of the window, without the window.
+// Output goes to two devices (standard output and error in the program, a
+// buffer in tests), as bytes: file names that are not UTF-8 come out as
+// they went in.
+class IPTCCommandLine {
+public:
+    IPTCCommandLine(QIODevice& out, QIODevice& err);
+
+    // The arguments after the program's name. Returns the exit code: 0
+    // done, 1 refused or failed, 2 a wrong command line.
+    int run(const QStringList& arguments);
+
+private:
+    int show(const QStringList& arguments);
+    int save(const QStringList& arguments);
+    int cart(const QStringList& arguments);
+    int volumes(const QStringList& arguments);
+    int exportCard(const QStringList& arguments);
+    int usage();
+    void print(QIODevice& device, const QString& text);
+
+    QIODevice& m_out;
+    QIODevice& m_err;
+};
