@@ -242,7 +242,8 @@ private slots:
         IPTCAlert::queueAnswer("OK");
         WithNextModal<CartWindow>([&](CartWindow* window) {
             sequence << "cart:" + window->OKButton()->text();
-            WithNextModal<IPTCExportWindowController>([&](IPTCExportWindowController* volumes) {
+            // Runs after this call has returned: the window pointer by value.
+            WithNextModal<IPTCExportWindowController>([&, window](IPTCExportWindowController* volumes) {
                 sequence << "volumes:" + volumes->comboBox()->currentText();
                 sequence << QString(QApplication::topLevelWidgets().contains(window) && window->isVisible() ? "cart still up"
                                                                                                           : "cart closed");

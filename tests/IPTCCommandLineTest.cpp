@@ -323,7 +323,14 @@ private slots:
         }
         file.close();
         QProcess process;
-        process.start("sh", {"-c", "ulimit -v 262144; ulimit -t 2; exec \"$0\" show \"$1\"", TAGWELL_CLI, path});
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer reserves terabytes of address space for itself:
+        // only the time is bounded in that build.
+        const QString limits = "ulimit -t 2;";
+#else
+        const QString limits = "ulimit -v 262144; ulimit -t 2;";
+#endif
+        process.start("sh", {"-c", limits + " exec \"$0\" show \"$1\"", TAGWELL_CLI, path});
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         const QByteArray err = process.readAllStandardError();
