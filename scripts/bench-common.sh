@@ -7,6 +7,6 @@ bench_prepare() {
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo apt-get install -y -qq hyperfine >/dev/null
   fi
-  cmake -S . -B build -G Ninja >/dev/null
-  cmake --build build -j2 --target "$1" >/dev/null
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target "$1" >/dev/null
 }

@@ -12,9 +12,8 @@ kinds=("$@")
 [ ${#kinds[@]} -gt 0 ] || kinds=(xmp raw jpeg tiff)
 
 bash scripts/ensure-deps.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTAGWELL_SANITIZE=fuzzer -DTAGWELL_FUZZ=ON \
-  -DTAGWELL_BUILD_APPS=OFF -DTAGWELL_BUILD_TESTS=OFF
-cmake --build build-fuzz -j2
+cmake --preset fuzz
+cmake --build --preset fuzz
 
 for kind in "${kinds[@]}"; do
   corpus="build-fuzz/corpus/$kind"

@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/ensure-deps.sh
-cmake -S . -B build -G Ninja
-cmake --build build -j2 --target tagwell
+cmake --preset default
+cmake --build --preset default --target tagwell
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: Tagwell is a desktop application and needs one to show its window."

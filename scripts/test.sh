@@ -11,19 +11,19 @@ bash scripts/ensure-deps.sh
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 
-cmake -S . -B build -G Ninja -DTAGWELL_WERROR=$werror
-cmake --build build -j2
-ctest --test-dir build -j2 --output-on-failure
+cmake --preset default -DTAGWELL_WERROR=$werror
+cmake --build --preset default
+ctest --preset default
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-cmake -S . -B build-asan -G Ninja -DTAGWELL_WERROR=$werror -DTAGWELL_SANITIZE=address -DTAGWELL_BUILD_APPS=ON
-cmake --build build-asan -j2
-ctest --test-dir build-asan -j2 --output-on-failure
+cmake --preset asan -DTAGWELL_WERROR=$werror
+cmake --build --preset asan
+ctest --preset asan
 
 # Unlocking a mutex held by another thread is exercised on purpose to check
 # the status code; ThreadSanitizer rightly reports that misuse.
-cmake -S . -B build-tsan -G Ninja -DTAGWELL_WERROR=$werror -DTAGWELL_SANITIZE=thread -DTAGWELL_BUILD_APPS=OFF
-cmake --build build-tsan -j2 --target XpCommonLibTests
+cmake --preset tsan -DTAGWELL_WERROR=$werror
+cmake --build --preset tsan --target XpCommonLibTests
 ctest --test-dir build-tsan -L common -E 'UnlockByNonHolderIsRefused' -j2 --output-on-failure
 
 # Every kind of file that Load reads, fuzzed for a short fixed time.

@@ -242,11 +242,11 @@ private slots:
         IPTCAlert::queueAnswer("OK");
         WithNextModal<CartWindow>([&](CartWindow* window) {
             sequence << "cart:" + window->OKButton()->text();
-            // Runs after this call has returned: the window pointer by value.
-            WithNextModal<IPTCExportWindowController>([&, window](IPTCExportWindowController* volumes) {
+            // Runs after this call has returned and perhaps after the cart
+            // window is gone: a guarded pointer tells.
+            WithNextModal<IPTCExportWindowController>([&, cart = QPointer<CartWindow>(window)](IPTCExportWindowController* volumes) {
                 sequence << "volumes:" + volumes->comboBox()->currentText();
-                sequence << QString(QApplication::topLevelWidgets().contains(window) && window->isVisible() ? "cart still up"
-                                                                                                          : "cart closed");
+                sequence << QString(cart && cart->isVisible() ? "cart still up" : "cart closed");
                 sequence << volumes->lable()->text() << volumes->lableDescription()->text();
                 IPTCAlert::queueAnswer("OK");
                 volumes->okButton()->click();

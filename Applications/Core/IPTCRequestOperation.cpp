@@ -70,14 +70,6 @@ QStringList IPTCRequestOperation::preferredLanguages(const QProcessEnvironment& 
     return tags;
 }
 
-void IPTCRequestOperation::setDefaultHeader(const QString& name, const std::optional<QString>& value)
-{
-    if (value)
-        m_defaultHeaders.insert(name, *value);
-    else
-        m_defaultHeaders.remove(name);
-}
-
 void IPTCRequestOperation::asyncRequestURL(const std::optional<QString>& url, const QString& method,
                                            const std::optional<QVariant>& parameters, Completion completion)
 {

@@ -29,12 +29,10 @@ public:
     enum State : short { kNew = 0, kReady = 1, kExecuting = 2, kFinished = 3 };
     using Completion = std::function<void(const std::optional<QByteArray>& body,
                                           const std::optional<IPTCRequestError>& error)>;
-    static constexpr char kLockName[] = "IPTCRequestOperationLockName";
     static constexpr char kAgentName[] = "Tagwell for Mac";
 
     static std::shared_ptr<IPTCRequestOperation> create();
 
-    void setDefaultHeader(const QString& name, const std::optional<QString>& value);
     QMap<QString, QString> defaultHeaders() const { return m_defaultHeaders; }
 
     // Prepares the request; afterwards the operation is ready.

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The input rules of the form's fields, as pure functions. Lengths are
-// UTF-16 code units, QString's own.
+// The input rules of the form's fields: functions of their arguments,
+// without state (isAsciiPrintable also writes one log line when it refuses).
+// Lengths are UTF-16 code units, QString's own.
 class IPTCTextRules {
 public:
     // True when every unit is printable US-ASCII (0x20 to 0x7E); the empty

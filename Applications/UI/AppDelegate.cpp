@@ -13,6 +13,7 @@
 #include "IPTCCartStore.h"
 #include "IPTCMainController.h"
 #include "IPTCMessages.h"
+#include "IPTCResources.h"
 #include "IPTCWindow.h"
 
 namespace {
@@ -29,7 +30,7 @@ AppDelegate::AppDelegate() : m_window(new IPTCWindow)
     gInstance = this;
     IPTCCartStore::createExportTableSource(m_tableData);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_mainController = new IPTCMainController(m_window, this);
+    m_mainController = new IPTCMainController(m_window, m_tableData, m_selectedRow, this);
     buildMenus();
 }
 
@@ -60,11 +61,7 @@ IPTCWindow* AppDelegate::applicationMainWindow()
 
 QString AppDelegate::resourcePath(const QString& name)
 {
-    // TAGWELL_RESOURCE_DIR points a relocated installation at its resources.
-    const QString folder = qEnvironmentVariable("TAGWELL_RESOURCE_DIR");
-    if (!folder.isEmpty())
-        return folder + "/" + name;
-    return QCoreApplication::applicationDirPath() + "/../share/tagwell/" + name;
+    return IPTCResources::path(name);
 }
 
 void AppDelegate::buildMenus()

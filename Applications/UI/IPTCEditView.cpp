@@ -5,11 +5,9 @@
 #include <QScrollBar>
 #include <QUrl>
 
-#include "AppDelegate.h"
 #include "IPTCCommonUtility.h"
 #include "IPTCEditDocumentView.h"
 #include "IPTCFileDragDelegate.h"
-#include "IPTCMainController.h"
 
 IPTCEditView::IPTCEditView(QWidget* parent) : QScrollArea(parent), m_documentView(new IPTCEditDocumentView)
 {
@@ -69,8 +67,7 @@ void IPTCEditView::dragLeaveEvent(QDragLeaveEvent* event)
 void IPTCEditView::dropEvent(QDropEvent* event)
 {
     const QString path = m_isExited ? QString() : supportedFirstFile(event->mimeData());
-    IPTCMainController* controller = AppDelegate::iptcMainController();
-    if (path.isEmpty() || (controller && controller->checkModalWindow())) {
+    if (path.isEmpty() || (m_dragFileDelegate && m_dragFileDelegate->checkModalWindow())) {
         event->ignore();
         return;
     }

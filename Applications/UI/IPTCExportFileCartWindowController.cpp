@@ -8,11 +8,9 @@
 
 #include <cmath>
 
-#include "AppDelegate.h"
 #include "IPTCAlert.h"
 #include "IPTCCartStore.h"
 #include "IPTCLog.h"
-#include "IPTCMainController.h"
 #include "ui_IPTCExportFileCartWindowController.h"
 
 namespace {
@@ -27,8 +25,10 @@ constexpr int kWidestColumn = 4000;
 
 const char* const IPTCExportFileCartWindowController::kColumnKeys[4] = {"number", "fileName", "timeStamp", "editFlag"};
 
-IPTCExportFileCartWindowController::IPTCExportFileCartWindowController(QWidget* parent)
-    : QDialog(parent), m_ui(new Ui::IPTCExportFileCartWindowController)
+IPTCExportFileCartWindowController::IPTCExportFileCartWindowController(IPTCCartTable& rows, qint64& selectedRow,
+                                                                       const QString& openFilePath, QWidget* parent)
+    : QDialog(parent), m_rows(rows), m_rememberedRow(selectedRow), m_ui(new Ui::IPTCExportFileCartWindowController),
+      m_editorFilePath(openFilePath)
 {
     m_ui->setupUi(this);
     connect(m_ui->cartButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnCopyToCartClicked);
@@ -75,8 +75,7 @@ void IPTCExportFileCartWindowController::windowDidLoad()
         m_ui->OKButton->setText("Export");
         setWindowTitle("Export");
     } else {
-        IPTCMainController* controller = AppDelegate::iptcMainController();
-        m_openFilePath = controller ? controller->openFilePath() : QString();
+        m_openFilePath = m_editorFilePath;
         m_ui->textField->setText(QFileInfo(m_openFilePath).fileName());
     }
     m_ui->fileLabel->setVisible(!m_exportFlag);
@@ -88,16 +87,16 @@ void IPTCExportFileCartWindowController::windowDidLoad()
     m_minCellWidth = 0;
     m_resetCellWidth = false;
 
-    IPTCCartStore::createExportTableSource(AppDelegate::instance()->tableData());
+    IPTCCartStore::createExportTableSource(m_rows);
     reloadData();
-    selectRowAlone(AppDelegate::instance()->selectedRow());
+    selectRowAlone(m_rememberedRow);
 }
 
 void IPTCExportFileCartWindowController::reloadData()
 {
     ++m_reloadCount;
     QTableWidget* table = m_ui->tableView;
-    const IPTCCartTable& rows = AppDelegate::instance()->tableData();
+    const IPTCCartTable& rows = m_rows;
     QList<int> changedRows;
     {
         // Refilling the cells is no selection by the user.
@@ -157,7 +156,7 @@ void IPTCExportFileCartWindowController::btnCopyToCartClicked()
     // it would only empty the slot.
     if (m_selectedRow < 0 || m_openFilePath.isEmpty())
         return;
-    IPTCCartStore::stageCopy(AppDelegate::instance()->tableData(), int(m_selectedRow), m_openFilePath);
+    IPTCCartStore::stageCopy(m_rows, int(m_selectedRow), m_openFilePath);
     reloadData();
     selectRowAlone(m_selectedRow);
 }
@@ -166,7 +165,7 @@ void IPTCExportFileCartWindowController::btnRemoveClicked()
 {
     if (m_selectedRow < 0)
         return;
-    if (IPTCCartStore::stageRemoval(AppDelegate::instance()->tableData(), int(m_selectedRow))) {
+    if (IPTCCartStore::stageRemoval(m_rows, int(m_selectedRow))) {
         m_resetCellWidth = true;
         reloadData();
     }
@@ -175,7 +174,7 @@ void IPTCExportFileCartWindowController::btnRemoveClicked()
 void IPTCExportFileCartWindowController::btnOKClicked()
 {
     if (!m_exportFlag) {
-        const IPTCResult result = IPTCCartStore::commit(AppDelegate::instance()->tableData(), m_openFilePath);
+        const IPTCResult result = IPTCCartStore::commit(m_rows, m_openFilePath);
         if (!result.ok) {
             IPTCAlert::run(result.message, {"OK"}, result.cause);
             m_retVal = false;
@@ -196,8 +195,7 @@ void IPTCExportFileCartWindowController::btnCancelClicked()
 void IPTCExportFileCartWindowController::done(int result)
 {
     // Every way out remembers the selection for the next opening.
-    if (AppDelegate* delegate = AppDelegate::instance())
-        delegate->setSelectedRow(m_selectedRow);
+    m_rememberedRow = m_selectedRow;
     QDialog::done(result);
 }
 

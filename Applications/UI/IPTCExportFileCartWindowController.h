@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "IPTCCartRow.h"
+
 class QFont;
 class QLabel;
 class QLineEdit;
@@ -20,7 +22,10 @@ class IPTCExportFileCartWindowController : public QDialog {
 public:
     static const char* const kColumnKeys[4];
 
-    explicit IPTCExportFileCartWindowController(QWidget* parent = nullptr);
+    // rows and selectedRow are the application's cart table and remembered
+    // selection; openFilePath is the editor's preset file.
+    IPTCExportFileCartWindowController(IPTCCartTable& rows, qint64& selectedRow, const QString& openFilePath,
+                                       QWidget* parent = nullptr);
     ~IPTCExportFileCartWindowController() override;
 
     void setExportFlag(bool exportFlag) { m_exportFlag = exportFlag; }
@@ -57,7 +62,10 @@ private:
     void tableViewSelectionDidChange();
     bool adjustCellWidth(int column, const QString& columnName, const QString& content, const QFont& font);
 
+    IPTCCartTable& m_rows;
+    qint64& m_rememberedRow;
     Ui::IPTCExportFileCartWindowController* m_ui;
+    const QString m_editorFilePath;
     bool m_retVal = false;
     bool m_resetCellWidth = false;
     bool m_exportFlag = false;

@@ -7,4 +7,6 @@ class IPTCFileDragDelegate {
 public:
     virtual ~IPTCFileDragDelegate() = default;
     virtual void draggingFileEnded(const QString& path) = 0;
+    // True while another dialog is up: a drop is refused then.
+    virtual bool checkModalWindow() const = 0;
 };

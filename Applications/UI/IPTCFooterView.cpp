@@ -8,10 +8,9 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "AppDelegate.h"
 #include "IPTCCommonUtility.h"
 #include "IPTCOpenPanel.h"
-#include "IPTCMainController.h"
+#include "IPTCResources.h"
 #include "IPTCVersionPlist.h"
 #include "ui_IPTCFooterView.h"
 
@@ -58,7 +57,7 @@ QPushButton* IPTCFooterView::updateButton() const { return m_ui->updateButton; }
 
 void IPTCFooterView::awakeFromNib()
 {
-    m_versionPlistFilePath = IPTCVersionPlist::stringForKey(AppDelegate::resourcePath("Version.plist"), "NewVersionURL");
+    m_versionPlistFilePath = IPTCVersionPlist::stringForKey(IPTCResources::path("Version.plist"), "NewVersionURL");
     checkNewVersion();
 }
 
@@ -91,16 +90,12 @@ void IPTCFooterView::asyncRequestURL(const std::optional<QString>& url, const QS
 
 void IPTCFooterView::clearButtonClick()
 {
-    if (IPTCMainController* controller = AppDelegate::iptcMainController())
-        controller->clearUIInfo();
+    emit clearClicked();
 }
 
 void IPTCFooterView::loadButtonClick()
 {
-    IPTCMainController* controller = AppDelegate::iptcMainController();
-    if (!controller)
-        return;
-    QString start = controller->lastOpenFileDir();
+    QString start = m_openFolder ? m_openFolder() : QString();
     if (start.isEmpty())
         start = IPTCCommonUtility::documentsFolder();
 
@@ -118,10 +113,8 @@ void IPTCFooterView::loadButtonClick()
         const QStringList chosen = panel->selectedFiles();
         if (result == QDialog::Accepted && !chosen.isEmpty()) {
             const QString path = chosen.first();
-            QTimer::singleShot(0, this, [path] {
-                if (IPTCMainController* controller = AppDelegate::iptcMainController())
-                    controller->openXMPFile(path);
-            });
+            // After the panel has gone, so that the question is not asked inside it.
+            QTimer::singleShot(0, this, [this, path] { emit fileChosen(path); });
         }
         m_openPanel = nullptr;
         panel->deleteLater();
@@ -131,20 +124,17 @@ void IPTCFooterView::loadButtonClick()
 
 void IPTCFooterView::saveButtonClick()
 {
-    if (IPTCMainController* controller = AppDelegate::iptcMainController())
-        controller->saveXMPInfo();
+    emit saveClicked();
 }
 
 void IPTCFooterView::cartButtonClick()
 {
-    if (IPTCMainController* controller = AppDelegate::iptcMainController())
-        controller->cartXMPInfo(false);
+    emit cartClicked();
 }
 
 void IPTCFooterView::exportButtonClick()
 {
-    if (IPTCMainController* controller = AppDelegate::iptcMainController())
-        controller->cartXMPInfo(true);
+    emit exportClicked();
 }
 
 void IPTCFooterView::updateButtonClick()

@@ -1,21 +1,23 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "IPTCRequestOperation.h"
 
-class QFileDialog;
 class QPushButton;
 namespace Ui {
 class IPTCFooterView;
 }
 
-// The bar of command buttons under the form.
+// The bar of command buttons under the form. The buttons are told to the
+// controller by signals; Open runs its own panel and hands on the file.
 class IPTCFooterView : public QWidget {
     Q_OBJECT
 
@@ -47,9 +49,20 @@ public:
     void exportButtonClick();
     void updateButtonClick();
 
+    // Where the open panel starts: the folder last opened from.
+    void setOpenFolderQuery(std::function<QString()> query) { m_openFolder = std::move(query); }
+
+signals:
+    void clearClicked();
+    void fileChosen(const QString& path);
+    void saveClicked();
+    void cartClicked();
+    void exportClicked();
+
 private:
     Ui::IPTCFooterView* m_ui;
     QPointer<QFileDialog> m_openPanel;
     QString m_versionPlistFilePath;
     std::shared_ptr<IPTCRequestOperation> m_request;
+    std::function<QString()> m_openFolder;
 };

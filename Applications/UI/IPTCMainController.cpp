@@ -51,10 +51,18 @@ QLabel* MakeText(QWidget* parent, const QRect& frame, const QString& text, int p
 
 } // namespace
 
-IPTCMainController::IPTCMainController(IPTCWindow* window, QObject* parent)
-    : QObject(parent), m_window(window), m_footerView(window->footerView()), m_editView(window->editView())
+IPTCMainController::IPTCMainController(IPTCWindow* window, IPTCCartTable& rows, qint64& selectedRow, QObject* parent)
+    : QObject(parent), m_window(window), m_cartRows(rows), m_cartSelectedRow(selectedRow),
+      m_footerView(window->footerView()), m_editView(window->editView())
 {
     m_editView->setDragFileDelegate(this);
+    m_window->setUnsavedEditsQuery([this] { return m_editFlag; });
+    m_footerView->setOpenFolderQuery([this] { return m_lastOpenFileDir; });
+    connect(m_footerView, &IPTCFooterView::clearClicked, this, &IPTCMainController::clearUIInfo);
+    connect(m_footerView, &IPTCFooterView::fileChosen, this, &IPTCMainController::openXMPFile);
+    connect(m_footerView, &IPTCFooterView::saveClicked, this, &IPTCMainController::saveXMPInfo);
+    connect(m_footerView, &IPTCFooterView::cartClicked, this, [this] { cartXMPInfo(false); });
+    connect(m_footerView, &IPTCFooterView::exportClicked, this, [this] { cartXMPInfo(true); });
 }
 
 IPTCMainController::~IPTCMainController()
@@ -134,8 +142,10 @@ void IPTCMainController::initGroupLayout(const std::vector<UIControlInfo>& contr
             }
             if (info.textLimit > 0)
                 field->setMaxStringLength(info.textLimit);
-            field->setXmpPropertyType(IPTCFieldCatalogue::GetXmpPropertyType(info.controlId));
             field->view()->setToolTip(QStringFromXpString(info.toolTip));
+            connect(field, &IPTCUIObject::edited, this, &IPTCMainController::markEdited);
+            connect(field, &IPTCUIObject::becameCurrent, this,
+                    [this](int controlId) { setFocusControl(controlId, false, false); });
             m_textFieldControlsList[info.controlId] = field;
 
             auto* record = new UIControlsFocusInfo{info.controlId, nullptr, nullptr};
@@ -290,7 +300,7 @@ void IPTCMainController::cartXMPInfo(bool isExport)
         return;
     bool confirmed;
     {
-        IPTCExportFileCartWindowController cart(m_window);
+        IPTCExportFileCartWindowController cart(m_cartRows, m_cartSelectedRow, m_openFilePath, m_window);
         cart.setExportFlag(isExport);
         confirmed = cart.runModel();
     }

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "IPTCCartRow.h"
 #include "IPTCFileDragDelegate.h"
 #include "IPTCPresetRules.h"
 #include "IPTCSavePanel.h"
@@ -26,7 +27,9 @@ class IPTCMainController : public QObject, public IPTCFileDragDelegate {
     Q_OBJECT
 
 public:
-    explicit IPTCMainController(IPTCWindow* window, QObject* parent = nullptr);
+    // rows and selectedRow: the application's cart table and the cart
+    // window's remembered selection, handed on to the cart window.
+    IPTCMainController(IPTCWindow* window, IPTCCartTable& rows, qint64& selectedRow, QObject* parent = nullptr);
     ~IPTCMainController() override;
 
     // Builds the form once, for the width the scroll view has now.
@@ -45,7 +48,7 @@ public:
     void draggingFileEnded(const QString& path) override;
 
     bool IsEditing() const;
-    bool checkModalWindow() const;
+    bool checkModalWindow() const override;
     int getControlID(const QObject* sender) const;
     XpString GetLabelName(int controlId) const;
     int GetTextLimit(int controlId) const;
@@ -78,6 +81,8 @@ private:
     void moveFocus(bool forward);
 
     IPTCWindow* m_window;
+    IPTCCartTable& m_cartRows;
+    qint64& m_cartSelectedRow;
     IPTCFooterView* m_footerView;
     IPTCEditView* m_editView;
     QString m_openFilePath;

@@ -5,12 +5,9 @@
 #include <QMimeData>
 #include <QTimer>
 
-#include "AppDelegate.h"
 #include "IPTCAlert.h"
 #include "IPTCFieldCatalogue.h"
-#include "IPTCFooterView.h"
 #include "IPTCLog.h"
-#include "IPTCMainController.h"
 #include "IPTCMessages.h"
 #include "IPTCStringConversion.h"
 #include "IPTCTextFieldDelegate.h"
@@ -35,13 +32,12 @@ bool IPTCTextField::showAlert(const QString& message)
 
 void IPTCTextField::textDidChange(const QString& edited)
 {
-    IPTCMainController* controller = AppDelegate::iptcMainController();
     int limit = 0;
     int controlId = -1;
-    if (controller) {
-        controller->markEdited();
-        controlId = controller->getControlID(this);
-        limit = controller->GetTextLimit(controlId);
+    if (m_uiDelegate) {
+        m_uiDelegate->textFieldEdited();
+        controlId = m_uiDelegate->controlId();
+        limit = IPTCFieldCatalogue::GetTextLimit(controlId);
     }
 
     if (m_onlyCapital) {
@@ -54,7 +50,7 @@ void IPTCTextField::textDidChange(const QString& edited)
                 setStringValue(m_preStringValue);
             }
         } else {
-            const QString label = controller ? QStringFromXpString(controller->GetLabelName(controlId)) : QString();
+            const QString label = QStringFromXpString(IPTCFieldCatalogue::GetLabelName(controlId));
             showAlert(QString(IPTCMessages::kOnlyAscii).arg(label));
             setStringValue(m_preStringValue);
         }

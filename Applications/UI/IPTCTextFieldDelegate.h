@@ -8,4 +8,8 @@ public:
     virtual int getMaxStringLength() const = 0;
     // The field has become the one the user works in.
     virtual void selectCurrentControl() = 0;
+    // The field's controlId, for its rules and messages.
+    virtual int controlId() const = 0;
+    // The user changed the text (before the field's rules run).
+    virtual void textFieldEdited() = 0;
 };

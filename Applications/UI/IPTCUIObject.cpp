@@ -4,9 +4,7 @@
 #include <QTextDocument>
 #include <QTextCursor>
 
-#include "AppDelegate.h"
 #include "IPTCCommonUtility.h"
-#include "IPTCMainController.h"
 #include "IPTCTextField.h"
 #include "IPTCTextRules.h"
 #include "IPTCTextViewController.h"
@@ -23,7 +21,7 @@ QString plainText(const QPlainTextEdit* textView)
 } // namespace
 
 IPTCUIObject::IPTCUIObject(const QRect& frame, int controlType, QWidget* parent)
-    : QObject(parent), m_controlsType(controlType)
+    : QObject(parent)
 {
     if (controlType == kSingleLine) {
         m_textField = new IPTCTextField(parent);
@@ -96,8 +94,7 @@ void IPTCUIObject::setOnlyAscii(bool on)
 
 void IPTCUIObject::selectCurrentControl()
 {
-    if (IPTCMainController* controller = AppDelegate::iptcMainController())
-        controller->setFocusControl(m_controlId, false, false);
+    emit becameCurrent(m_controlId);
 }
 
 bool IPTCUIObject::eventFilter(QObject* watched, QEvent* event)
@@ -119,6 +116,10 @@ void IPTCUIObject::textDidChange()
         setString(IPTCTextRules::truncated(text, m_maxStringLength));
         textView->moveCursor(QTextCursor::End);
     }
-    if (IPTCMainController* controller = AppDelegate::iptcMainController())
-        controller->markEdited();
+    emit edited();
+}
+
+void IPTCUIObject::textFieldEdited()
+{
+    emit edited();
 }

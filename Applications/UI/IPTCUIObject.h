@@ -10,9 +10,10 @@ class IPTCTextField;
 class IPTCTextViewController;
 class QWidget;
 
-// One field of the form: its identity, its XMP property code, its maximum
-// length and its control, a single-line field or a multi-line text view.
-// The rest of the application reads and writes the field only through it.
+// One field of the form: its identity, its maximum length and its control,
+// a single-line field or a multi-line text view. The rest of the
+// application reads and writes the field only through it, and hears of the
+// user's edits and focus through its signals.
 class IPTCUIObject : public QObject, public IPTCTextFieldDelegate {
     Q_OBJECT
 
@@ -29,18 +30,22 @@ public:
     void setOnlyCapital(bool on);
     void setOnlyAscii(bool on);
 
-    int controlId() const { return m_controlId; }
+    int controlId() const override { return m_controlId; }
     void setControlId(int id) { m_controlId = id; }
     int maxStringLength() const { return m_maxStringLength; }
     void setMaxStringLength(int length) { m_maxStringLength = length; }
-    int xmpPropertyType() const { return m_xmpPropertyType; }
-    void setXmpPropertyType(int type) { m_xmpPropertyType = type; }
-    int controlsType() const { return m_controlsType; }
     IPTCTextField* textField() const { return m_textField; }
     IPTCTextViewController* textViewController() const { return m_textViewController; }
 
     int getMaxStringLength() const override { return m_maxStringLength; }
     void selectCurrentControl() override;
+    void textFieldEdited() override;
+
+signals:
+    // The user changed the text.
+    void edited();
+    // The field has become the one the user works in.
+    void becameCurrent(int controlId);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,8 +55,6 @@ private:
 
     int m_controlId = -1;
     int m_maxStringLength = -1;
-    int m_xmpPropertyType = -1;
-    int m_controlsType;
     IPTCTextField* m_textField = nullptr;
     IPTCTextViewController* m_textViewController = nullptr;
     bool m_settingText = false;

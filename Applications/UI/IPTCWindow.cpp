@@ -3,11 +3,9 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
-#include "AppDelegate.h"
 #include "IPTCAlert.h"
 #include "IPTCEditView.h"
 #include "IPTCFooterView.h"
-#include "IPTCMainController.h"
 #include "IPTCMessages.h"
 
 IPTCWindow::IPTCWindow(QWidget* parent)
@@ -28,8 +26,7 @@ IPTCWindow::IPTCWindow(QWidget* parent)
 
 bool IPTCWindow::windowShouldClose()
 {
-    IPTCMainController* controller = AppDelegate::iptcMainController();
-    if (!controller || !controller->editFlag())
+    if (!m_hasUnsavedEdits || !m_hasUnsavedEdits())
         return true;
     return IPTCAlert::run(IPTCMessages::kExitQuestion, {"YES", "NO"}) == "YES";
 }

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class IPTCEditView;
 class IPTCFooterView;
 
@@ -16,6 +18,8 @@ public:
     IPTCEditView* editView() const { return m_editView; }
     IPTCFooterView* footerView() const { return m_footerView; }
 
+    // Asked before closing: true while the form holds unsaved edits.
+    void setUnsavedEditsQuery(std::function<bool()> query) { m_hasUnsavedEdits = std::move(query); }
     // Closes without the question: the Quit command has asked already.
     void closeWithoutAsking();
     bool windowShouldClose();
@@ -27,4 +31,5 @@ private:
     IPTCEditView* m_editView;
     IPTCFooterView* m_footerView;
     bool m_closeConfirmed = false;
+    std::function<bool()> m_hasUnsavedEdits;
 };

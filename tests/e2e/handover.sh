@@ -35,16 +35,18 @@ answer_ok() {
   return 1
 }
 
+# The one failure seen here was the display, not Tagwell: its first start
+# ended with "could not connect to display" on a server not yet taking
+# connections. Wait until the display answers; the program gets one try.
+for _ in $(seq 100); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null
+
 "$app" "$work/first.xmp" 2>"$work/first.log" &
 pid=$!
-if ! answer_ok first.xmp; then
-  # Seen once in CI under full load: the program ended before its first
-  # window, with nothing in its log. Say so, and try once more.
-  echo "first start failed; its log:"; cat "$work/first.log"
-  "$app" "$work/first.xmp" 2>"$work/first.log" &
-  pid=$!
-  answer_ok first.xmp
-fi
+answer_ok first.xmp
 
 # Presses Escape in the open question (Cancel) until it is gone.
 answer_cancel() {
