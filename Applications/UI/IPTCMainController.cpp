@@ -17,6 +17,7 @@
 #include "IPTCExportWindowController.h"
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFooterView.h"
+#include "IPTCFormBuilder.h"
 #include "IPTCISOSelectWindowController.h"
 #include "IPTCMessages.h"
 #include "IPTCPresetFile.h"
@@ -26,30 +27,6 @@
 #include "IPTCTextViewController.h"
 #include "IPTCUIObject.h"
 #include "IPTCWindow.h"
-
-namespace {
-
-QLabel* MakeText(QWidget* parent, const QRect& frame, const QString& text, int pixelSize, const char* textColour,
-                 const char* background)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(frame);
-    label->setFont(IPTCCommonUtility::boldSystemFont(pixelSize));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, IPTCCommonUtility::colorWithHexColorString(textColour));
-    if (background) {
-        colours.setColor(QPalette::Window, IPTCCommonUtility::colorWithHexColorString(background));
-        label->setAutoFillBackground(true);
-    }
-    label->setPalette(colours);
-    label->show();
-    return label;
-}
-
-} // namespace
 
 IPTCMainController::IPTCMainController(IPTCWindow* window, IPTCCartTable& rows, qint64& selectedRow, QObject* parent)
     : QObject(parent), m_window(window), m_cartRows(rows), m_cartSelectedRow(selectedRow),
@@ -65,12 +42,7 @@ IPTCMainController::IPTCMainController(IPTCWindow* window, IPTCCartTable& rows, 
     connect(m_footerView, &IPTCFooterView::exportClicked, this, [this] { cartXMPInfo(true); });
 }
 
-IPTCMainController::~IPTCMainController()
-{
-    for (auto& [id, record] : m_controlsFocusInfoList)
-        delete record;
-    m_controlsFocusInfoList.clear();
-}
+IPTCMainController::~IPTCMainController() = default;
 
 void IPTCMainController::initUILayout()
 {
@@ -80,92 +52,18 @@ void IPTCMainController::initUILayout()
 
     m_editView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    IPTCEditDocumentView* document = m_editView->documentView();
-
     const int width = m_editView->width();
-    const int titleWidth = width - 45;
-    int last = -1;
-    int y = 5;
-    for (const UIGroupInfo& group : IPTCFieldCatalogue::uiGroupInfoList()) {
-        const int y0 = y;
-        MakeText(document, QRect(20, y0, titleWidth, 20), QStringFromXpString(group.groupName), 16, "#e0e0e0",
-                 "#212121");
-        MakeText(document, QRect(20, y0 + 21, titleWidth, 1), QString(), 11, "#e0e0e0", "#616161");
-        y = y0 + 30;
-        initGroupLayout(group.leftControls, 20, y, last);
-        const int leftEnd = y;
-        y = y0 + 30;
-        initGroupLayout(group.rightControls, static_cast<int>(width * 0.5 + 12), y, last);
-        y = std::max(leftEnd, y) + 10;
+    IPTCFormBuilder builder(m_editView->documentView(), width,
+                            [this](const QString& identifier) { btnISOSelectClicked(identifier); });
+    const int height = builder.build(IPTCFieldCatalogue::uiGroupInfoList());
+    m_textFieldControlsList = builder.fields();
+    m_controlsFocusInfoList = builder.takeFocusChain();
+    for (const auto& [id, field] : m_textFieldControlsList) {
+        connect(field, &IPTCUIObject::edited, this, &IPTCMainController::markEdited);
+        connect(field, &IPTCUIObject::becameCurrent, this,
+                [this](int controlId) { setFocusControl(controlId, false, false); });
     }
-    document->resize(width, y + 10);
-}
-
-void IPTCMainController::initGroupLayout(const std::vector<UIControlInfo>& controls, int x, int& y, int& last)
-{
-    IPTCEditDocumentView* document = m_editView->documentView();
-    const auto& labelSizes = IPTCFieldCatalogue::labelSizeList();
-    const auto& controlSizes = IPTCFieldCatalogue::controlSizeList();
-    for (const UIControlInfo& info : controls) {
-        const auto labelSize = labelSizes.count(info.layoutKind) ? labelSizes.at(info.layoutKind) : QSize(120, 20);
-        QLabel* label = MakeText(document, QRect(QPoint(x, y), labelSize), QStringFromXpString(info.labelName), 11,
-                                 "#e0e0e0", nullptr);
-        label->setContentsMargins(0, 4, 0, 0);
-
-        const bool beside = info.layoutKind == IPTCFieldCatalogue::kSingleLineBeside ||
-                            info.layoutKind == IPTCFieldCatalogue::kCountryCode;
-        const QPoint position = beside ? QPoint(x + 140, y) : QPoint(x, y + 28);
-        QSize size = controlSizes.count(info.layoutKind) ? controlSizes.at(info.layoutKind) : QSize(0, 0);
-        if (info.layoutKind == IPTCFieldCatalogue::kCountryCode)
-            size.rwidth() -= 10;
-        const QRect frame(position, size);
-
-        if (info.labelOnly != 1) {
-            auto* field = new IPTCUIObject(QRect(0, 0, 10, 10),
-                                           info.layoutKind == IPTCFieldCatalogue::kMultiLine ? IPTCUIObject::kMultiLine
-                                                                                             : IPTCUIObject::kSingleLine,
-                                           document);
-            field->setControlId(info.controlId);
-            QPushButton* select = nullptr;
-            if (IPTCFieldCatalogue::isCapitalsOnly(info.controlId)) {
-                field->setOnlyCapital(true);
-                select = new QPushButton("Select", document);
-                const QString identifier =
-                    info.controlId == IPTCFieldCatalogue::kIsoCountryCodeId ? "ISOCountryCode" : "CountryISOCode";
-                select->setObjectName(identifier);
-                select->setAutoDefault(false);
-                connect(select, &QPushButton::clicked, this, [this, identifier] { btnISOSelectClicked(identifier); });
-            } else {
-                field->setOnlyCapital(false);
-                if (IPTCFieldCatalogue::isAsciiOnly(info.controlId))
-                    field->setOnlyAscii(true);
-            }
-            if (info.textLimit > 0)
-                field->setMaxStringLength(info.textLimit);
-            field->view()->setToolTip(QStringFromXpString(info.toolTip));
-            connect(field, &IPTCUIObject::edited, this, &IPTCMainController::markEdited);
-            connect(field, &IPTCUIObject::becameCurrent, this,
-                    [this](int controlId) { setFocusControl(controlId, false, false); });
-            m_textFieldControlsList[info.controlId] = field;
-
-            auto* record = new UIControlsFocusInfo{info.controlId, nullptr, nullptr};
-            const auto previous = m_controlsFocusInfoList.find(last);
-            if (previous != m_controlsFocusInfoList.end()) {
-                record->prev = previous->second;
-                previous->second->next = record;
-            }
-            m_controlsFocusInfoList[info.controlId] = record;
-            last = info.controlId;
-
-            field->view()->setGeometry(frame);
-            field->view()->show();
-            if (select) {
-                select->setGeometry(frame.x() + frame.width() + 3, frame.y(), 93, frame.height() + 2);
-                select->show();
-            }
-        }
-        y = frame.y() + frame.height() + 16;
-    }
+    m_editView->documentView()->resize(width, height);
 }
 
 IPTCUIObject* IPTCMainController::fieldObject(int controlId) const
@@ -400,7 +298,7 @@ void IPTCMainController::moveFocus(bool forward)
     } else {
         const auto it = m_controlsFocusInfoList.find(m_currentFocusId);
         const UIControlsFocusInfo* neighbour =
-            it == m_controlsFocusInfoList.end() ? nullptr : (forward ? it->second->next : it->second->prev);
+            it == m_controlsFocusInfoList.end() ? nullptr : (forward ? it->second.next : it->second.prev);
         if (!neighbour)
             return;
         target = neighbour->controlId;

@@ -71,12 +71,11 @@ public:
     IPTCSavePanel* savePanel() const { return m_savePanel; }
     int currentFocusId() const { return m_currentFocusId; }
     IPTCUIObject* fieldObject(int controlId) const;
-    const std::map<int, UIControlsFocusInfo*>& focusChain() const { return m_controlsFocusInfoList; }
+    const std::map<int, UIControlsFocusInfo>& focusChain() const { return m_controlsFocusInfoList; }
     // The text of every field by controlId.
     IPTCFieldTexts fieldTexts() const;
 
 private:
-    void initGroupLayout(const std::vector<UIControlInfo>& controls, int x, int& y, int& last);
     void finishSave(int result);
     void moveFocus(bool forward);
 
@@ -89,7 +88,7 @@ private:
     QString m_lastOpenFileDir;
     bool m_needInitUI = true;
     std::map<int, IPTCUIObject*> m_textFieldControlsList;
-    std::map<int, UIControlsFocusInfo*> m_controlsFocusInfoList;
+    std::map<int, UIControlsFocusInfo> m_controlsFocusInfoList;
     int m_currentFocusId = -1;
     bool m_editFlag = false;
     QPointer<IPTCSavePanel> m_savePanel;
