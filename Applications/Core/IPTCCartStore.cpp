@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "IPTCCartLock.h"
@@ -257,12 +258,23 @@ void IPTCCartStore::recover(const QString& root)
 
 IPTCResult IPTCCartStore::commit(const IPTCCartTable& rows, const QString& editorFilePath)
 {
-    QList<int> copies, removals;
+    QList<IPTCCartChange> changes;
     for (int i = 0; i < int(rows.size()) && i < IPTCCartPaths::kSlotCount; ++i) {
         if (rows[i].editFlag.isEmpty())
             continue;
-        (rows[i].fileName.isEmpty() ? removals : copies) << i + 1;
+        if (rows[i].fileName.isEmpty())
+            changes.append({i + 1, QString(), QString()});
+        else
+            changes.append({i + 1, editorFilePath, QFileInfo(editorFilePath).fileName()});
     }
+    return commitChanges(changes);
+}
+
+IPTCResult IPTCCartStore::commitChanges(const QList<IPTCCartChange>& changes)
+{
+    QList<int> copies, removals;
+    for (const IPTCCartChange& change : changes)
+        (change.source.isEmpty() ? removals : copies) << change.slot;
     if (copies.isEmpty() && removals.isEmpty())
         return IPTCResult::success();
 
@@ -275,13 +287,18 @@ IPTCResult IPTCCartStore::commit(const IPTCCartTable& rows, const QString& edito
     }
     recover(root);
 
-    SourcePreset source;
-    if (!copies.isEmpty()) {
-        const IPTCResult read = ReadSource(editorFilePath, source);
+    // Every source is read whole before anything changes.
+    std::map<int, SourcePreset> sources;
+    for (const IPTCCartChange& change : changes) {
+        if (change.source.isEmpty())
+            continue;
+        SourcePreset& source = sources[change.slot];
+        const IPTCResult read = ReadSource(change.source, source);
         if (!read.ok) {
-            IPTCLog(QString("Error: %1 (%2)").arg(read.cause, editorFilePath));
+            IPTCLog(QString("Error: %1 (%2)").arg(read.cause, change.source));
             return read;
         }
+        source.name = change.name;
     }
 
     const QByteArray rootBytes = Bytes(root);
@@ -293,7 +310,7 @@ IPTCResult IPTCCartStore::commit(const IPTCCartTable& rows, const QString& edito
     }
     // Every new slot is complete on disk before any slot changes.
     for (int slot : copies) {
-        const IPTCResult built = BuildSlot(staging + "/" + SlotName(slot), source);
+        const IPTCResult built = BuildSlot(staging + "/" + SlotName(slot), sources.at(slot));
         if (!built.ok) {
             IPTCLog(QString("Error: %1").arg(built.cause));
             recover(root);

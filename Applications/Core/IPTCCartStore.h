@@ -1,10 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include "IPTCCartRow.h"
 #include "IPTCResult.h"
+
+// One slot's change: a copy of source under name, or (source empty) the
+// slot emptied.
+struct IPTCCartChange {
+    int slot = 0;
+    QString source;
+    QString name;
+};
 
 // The cart on disk: slot folders 001 to 020 under the cart root, each
 // holding at most one preset file, mirrored by the 20-row cart table. Rows
@@ -43,6 +52,8 @@ public:
     // Writes every staged row to its slot folder, or none: a failed commit
     // leaves every slot as it was. Only a preset that loads enters the cart.
     static IPTCResult commit(const IPTCCartTable& rows, const QString& editorFilePath);
+    // The same for any set of changes, each with its own source and name.
+    static IPTCResult commitChanges(const QList<IPTCCartChange>& changes);
 
     // Finishes or undoes what an interrupted commit left in the staging
     // folder. The caller holds the cart lock.

@@ -14,6 +14,8 @@
 #include <QJsonObject>
 
 #include "IPTCCardExport.h"
+#include "IPTCCardImport.h"
+#include "IPTCPhotoCheck.h"
 #include "IPTCCartPaths.h"
 #include "IPTCCartStore.h"
 #include "IPTCFieldCatalogue.h"
@@ -35,6 +37,9 @@ const char kUsage[] =
     "       tagwell-cli cart clear SLOT\n"
     "       tagwell-cli volumes\n"
     "       tagwell-cli export DIR\n"
+    "       tagwell-cli card list [--json] VOLUME\n"
+    "       tagwell-cli card import [--replace] VOLUME\n"
+    "       tagwell-cli check [--json] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"
     "       tagwell-cli --help | --version\n";
 
 const char kHelp[] =
@@ -54,6 +59,12 @@ const char kHelp[] =
     "  volumes            the volumes an export may write to: name, tab, path\n"
     "  export DIR         write the cart to the memory card mounted at DIR, as\n"
     "                     DIR/PRIVATE/VEXA/CAM_META/IPTC_nnn.xmp\n"
+    "  card list VOLUME   the presets on the card: slot, tab, Preset Name, tab, file\n"
+    "  card import VOLUME put the card's IPTC_nnn.xmp into cart slot nnn; filled\n"
+    "                     slots are kept unless --replace is given\n"
+    "  check PRESET PHOTO compare every field the preset fills with what each photo\n"
+    "                     carries (XMP, or IIM where XMP has none); folders are\n"
+    "                     searched; --slot N takes the preset in cart slot N\n"
     "\n"
     "Field IDs run from 2000 to 2049; 'tagwell-cli show --json' lists them all.\n"
     "Exit status: 0 done, 1 refused or failed, 2 a wrong command line.\n";
@@ -83,6 +94,8 @@ const char* const kCommandUsage[][2] = {
     {"cart", "Usage: tagwell-cli cart [--json]\n       tagwell-cli cart put SLOT FILE\n       tagwell-cli cart clear SLOT\n"},
     {"volumes", "Usage: tagwell-cli volumes\n"},
     {"export", "Usage: tagwell-cli export DIR\n"},
+    {"card", "Usage: tagwell-cli card list [--json] VOLUME\n       tagwell-cli card import [--replace] VOLUME\n"},
+    {"check", "Usage: tagwell-cli check [--json] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"},
 };
 
 // The usage and help lines of one command.
@@ -259,6 +272,10 @@ int IPTCCommandLine::run(const QStringList& arguments)
         return volumes(rest);
     if (command == "export")
         return exportCard(rest);
+    if (command == "card")
+        return card(rest);
+    if (command == "check")
+        return check(rest);
     return usage();
 }
 
@@ -421,4 +438,138 @@ int IPTCCommandLine::exportCard(const QStringList& arguments)
     const IPTCResult result = IPTCCardExport::exportTo(volume);
     print(result.ok ? m_out : m_err, result.text() + "\n");
     return result.ok ? 0 : 1;
+}
+
+int IPTCCommandLine::card(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.addOption({"json", "The card's presets as JSON."});
+    parser.addOption({"replace", "Replace presets in filled slots."});
+    if (!Parse(parser, arguments) || parser.positionalArguments().size() != 2)
+        return usage();
+    const QString action = parser.positionalArguments().first();
+    const QString volume = IPTCFileName::absolute(parser.positionalArguments().at(1));
+    if (action == "list" && !parser.isSet("replace")) {
+        const QList<IPTCCardImport::CardPreset> presets = IPTCCardImport::list(volume);
+        if (parser.isSet("json")) {
+            QJsonArray array;
+            for (const IPTCCardImport::CardPreset& preset : presets)
+                array.append(QJsonObject{{"slot", preset.slot},
+                                         {"file", preset.file},
+                                         {"presetName", preset.presetName},
+                                         {"valid", preset.valid}});
+            print(m_out, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+            return 0;
+        }
+        for (const IPTCCardImport::CardPreset& preset : presets)
+            print(m_out, QString::asprintf("%02d\t", preset.slot) + Escaped(preset.presetName) + "\t" +
+                             Escaped(preset.file) + "\n");
+        return 0;
+    }
+    if (action != "import" || parser.isSet("json"))
+        return usage();
+    const IPTCCardImport::Report report = IPTCCardImport::importCard(volume, parser.isSet("replace"));
+    if (!report.result.ok) {
+        print(m_err, report.result.text() + "\n");
+        return 1;
+    }
+    for (const IPTCCardImport::Step& step : report.steps) {
+        const QString slot = QString::asprintf("%02d", step.preset.slot);
+        switch (step.plan) {
+        case IPTCCardImport::Plan::Fill:
+        case IPTCCardImport::Plan::Replace:
+            print(m_out, QString("imported\t%1\t%2\n").arg(slot, Escaped(step.slotFile)));
+            break;
+        case IPTCCardImport::Plan::Keep:
+            print(m_out, QString("kept\t%1\t%2 (slot already filled; --replace replaces it)\n")
+                             .arg(slot, Escaped(step.preset.file)));
+            break;
+        case IPTCCardImport::Plan::Skip:
+            print(m_out, QString("skipped\t%1\t%2 (%3)\n").arg(slot, Escaped(step.preset.file), step.preset.cause));
+            break;
+        }
+    }
+    for (const QString& name : report.ignored)
+        print(m_out, QString("ignored\t--\t%1\n").arg(Escaped(name)));
+    return report.complete() ? 0 : 1;
+}
+
+int IPTCCommandLine::check(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.addOption({"json", "The results as JSON."});
+    parser.addOption({"slot", "The preset in cart slot N.", "N"});
+    if (!Parse(parser, arguments) || Repeated(parser, "slot"))
+        return usage();
+    QStringList words = parser.positionalArguments();
+    QString presetPath;
+    if (parser.isSet("slot")) {
+        const int slot = SlotNumber(parser.value("slot"));
+        if (!slot)
+            return usage();
+        const QStringList entries = IPTCCartStore::slotEntries(IPTCCartPaths::slotFolder(slot));
+        if (entries.size() != 1) {
+            print(m_err, QString("Cart slot %1 holds no preset.\n").arg(slot));
+            return 1;
+        }
+        presetPath = IPTCCartPaths::slotFolder(slot) + entries.first();
+    } else {
+        if (words.isEmpty())
+            return usage();
+        presetPath = words.takeFirst();
+    }
+    if (words.isEmpty())
+        return usage();
+    IPTCFieldTexts preset;
+    const IPTCResult opened = IPTCPresetFile::open(presetPath, preset);
+    if (!opened.ok) {
+        print(m_err, opened.text() + "\n");
+        return 1;
+    }
+    const bool json = parser.isSet("json");
+    QJsonArray photos;
+    bool allOk = true;
+    // One photo at a time: memory stays flat however many there are.
+    for (const QString& path : IPTCPhotoCheck::photosIn(words)) {
+        const IPTCPhotoCheck::PhotoResult result = IPTCPhotoCheck::checkPhoto(preset, path);
+        allOk = allOk && result.status == IPTCPhotoCheck::PhotoStatus::Ok;
+        if (json) {
+            QJsonObject fields;
+            for (const IPTCPhotoCheck::FieldResult& field : result.fields) {
+                QJsonObject entry{{"status", IPTCPhotoCheck::text(field.status)},
+                                  {"preset", field.preset},
+                                  {"photo", field.photo}};
+                if (!field.source.isEmpty())
+                    entry.insert("source", field.source);
+                fields.insert(QString::number(field.id), entry);
+            }
+            QJsonObject photo{{"path", result.path}, {"status", IPTCPhotoCheck::text(result.status)}, {"fields", fields}};
+            if (!result.cause.isEmpty())
+                photo.insert("cause", result.cause);
+            photos.append(photo);
+            continue;
+        }
+        if (result.status == IPTCPhotoCheck::PhotoStatus::Unreadable) {
+            print(m_out, Escaped(result.path) + ": " + QString(IPTCMessages::kCannotRead).arg(result.path) + " " +
+                             result.cause + "\n");
+            continue;
+        }
+        print(m_out, Escaped(result.path) + ": " +
+                         (result.differing ? QString("%1 of %2 fields differ").arg(result.differing).arg(result.compared)
+                                           : QString("OK")) +
+                         "\n");
+        for (const IPTCPhotoCheck::FieldResult& field : result.fields) {
+            if (field.status == IPTCPhotoCheck::FieldStatus::Same)
+                continue;
+            QString line = "    " + Label(field.id) + ": " + IPTCPhotoCheck::text(field.status) + ": preset \"" +
+                           Escaped(field.preset) + "\"";
+            if (field.status == IPTCPhotoCheck::FieldStatus::Differs)
+                line += ", photo \"" + Escaped(field.photo) + "\" (" + field.source + ")";
+            print(m_out, line + "\n");
+        }
+    }
+    if (json)
+        print(m_out, QString::fromUtf8(QJsonDocument(QJsonObject{{"preset", presetPath}, {"photos", photos}})
+                                           .toJson(QJsonDocument::Indented)));
+    return allOk ? 0 : 1;
 }

@@ -22,6 +22,8 @@ private:
     int cart(const QStringList& arguments);
     int volumes(const QStringList& arguments);
     int exportCard(const QStringList& arguments);
+    int card(const QStringList& arguments);
+    int check(const QStringList& arguments);
     int usage();
     void print(QIODevice& device, const QString& text);
 

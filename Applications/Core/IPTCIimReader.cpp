@@ -1,0 +1,97 @@
+#include "IPTCIimReader.h"
+
+#include <exiv2/exiv2.hpp>
+
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <map>
+
+#include "IPTCFieldCatalogue.h"
+#include "IPTCFieldId.h"
+#include "IPTCFileName.h"
+#include "IPTCTextRules.h"
+
+namespace {
+
+namespace F = IPTCFieldId;
+
+// IIM datasets and the fields they fill. Repeated datasets are joined as
+// the form shows lists; the supplemental categories fill three fields.
+const std::map<std::string, int> kDatasets = {
+    {"Iptc.Application2.Caption", F::kCaption},
+    {"Iptc.Application2.Writer", F::kCaptionWriter},
+    {"Iptc.Application2.Headline", F::kHeadline},
+    {"Iptc.Application2.Keywords", F::kKeywords},
+    {"Iptc.Application2.Byline", F::kCreator},
+    {"Iptc.Application2.BylineTitle", F::kCreatorJobTitle},
+    {"Iptc.Application2.Copyright", F::kCopyrightNotice},
+    {"Iptc.Application2.Credit", F::kCreditLine},
+    {"Iptc.Application2.Source", F::kSource},
+    {"Iptc.Application2.City", F::kCity},
+    {"Iptc.Application2.SubLocation", F::kSublocation},
+    {"Iptc.Application2.ProvinceState", F::kProvinceState},
+    {"Iptc.Application2.CountryName", F::kCountry},
+    {"Iptc.Application2.CountryCode", F::kIsoCountryCode},
+    {"Iptc.Application2.ObjectName", F::kTitle},
+    {"Iptc.Application2.TransmissionReference", F::kJobId},
+    {"Iptc.Application2.SpecialInstructions", F::kInstructions},
+    {"Iptc.Application2.EditStatus", F::kEditStatus},
+    {"Iptc.Application2.Category", F::kCategory},
+};
+
+// IIM text is UTF-8 when the record says so or when it decodes as such;
+// otherwise the old default, Latin-1.
+QString Decode(const std::string& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return utf8.hasError() ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size())) : text;
+}
+
+class QuietExiv2 {
+public:
+    QuietExiv2() { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); }
+};
+
+} // namespace
+
+bool IPTCIimReader::read(const QString& path, IPTCFieldTexts& texts, QString* cause)
+{
+    static const QuietExiv2 quiet;
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(IPTCFileName::encode(path).toStdString());
+        if (!image.get())
+            return false;
+        image->readMetadata();
+        std::map<int, QStringList> values;
+        QStringList categories;
+        for (const Exiv2::Iptcdatum& datum : image->iptcData()) {
+            const std::string key = datum.key();
+            const QString value = Decode(datum.toString()).trimmed();
+            if (value.isEmpty())
+                continue;
+            if (key == "Iptc.Application2.SuppCategory") {
+                categories << value;
+                continue;
+            }
+            const auto it = kDatasets.find(key);
+            if (it != kDatasets.end() && !values[it->second].contains(value))
+                values[it->second] << value;
+        }
+        for (const auto& [id, list] : values) {
+            QString text = list.join(", ");
+            if (IPTCFieldCatalogue::isCapitalsOnly(id))
+                text = IPTCTextRules::isCountryCodeCandidate(text) ? text.toUpper() : QString();
+            texts[id] = IPTCTextRules::truncated(text, IPTCFieldCatalogue::GetTextLimit(id));
+        }
+        const int categoryIds[] = {F::kSuppCat1, F::kSuppCat2, F::kSuppCat3};
+        for (int i = 0; i < 3 && i < categories.size(); ++i)
+            texts[categoryIds[i]] = IPTCTextRules::truncated(categories[i], IPTCFieldCatalogue::GetTextLimit(categoryIds[i]));
+        return true;
+    } catch (const std::exception& error) {
+        if (cause)
+            *cause = QString::fromLocal8Bit(error.what());
+        return false;
+    }
+}

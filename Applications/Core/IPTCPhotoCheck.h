@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "IPTCPresetRules.h"
+
+// Whether test shots carry a preset: every field the preset fills (but its
+// own Preset Name, which cameras do not embed) is compared, as form texts,
+// with what the photo carries in XMP, or in IIM where XMP has no value.
+class IPTCPhotoCheck {
+public:
+    enum class FieldStatus { Same, Differs, Missing };
+    enum class PhotoStatus { Ok, Differs, Unreadable };
+
+    struct FieldResult {
+        int id = 0;
+        FieldStatus status = FieldStatus::Missing;
+        QString preset;
+        QString photo;
+        QString source;  // "XMP" or "IIM": where the photo's value came from
+    };
+
+    struct PhotoResult {
+        QString path;
+        PhotoStatus status = PhotoStatus::Unreadable;
+        QString cause;  // why it could not be read
+        QList<FieldResult> fields;
+        int compared = 0;
+        int differing = 0;  // differs or missing
+    };
+
+    // The fields of a preset that are compared.
+    static QList<int> comparedFields(const IPTCFieldTexts& preset);
+    static PhotoResult checkPhoto(const IPTCFieldTexts& preset, const QString& path);
+    // The photos among the paths, folders searched through (as a card's
+    // DCIM is), in order: JPEG, TIFF and the raw kinds the editor reads.
+    static QStringList photosIn(const QStringList& paths);
+    static bool isPhotoName(const QString& name);
+    // Short words for the statuses, as the command line and the window show them.
+    static QString text(FieldStatus status);
+    static QString text(PhotoStatus status);
+};
