@@ -4,7 +4,7 @@
 # running window and ends. The running window, holding an edit, must survive
 # the question that the hand-over asks, whichever way it is answered. Keys
 # are real X key presses.
-#   handover.sh TAGWELL    (run under xvfb-run)
+#   handover.sh TAGWELL    (run under xvfb-run -s "... -noreset")
 set -euo pipefail
 app=$1
 work=$(mktemp -d)
@@ -35,9 +35,11 @@ answer_ok() {
   return 1
 }
 
-# The one failure seen here was the display, not Tagwell: its first start
-# ended with "could not connect to display" on a server not yet taking
-# connections. Wait until the display answers; the program gets one try.
+# Tagwell's first start used to end now and then with "could not connect to
+# display": the X server resets whenever its last client leaves, and the
+# xdotool calls below are clients that come and go while Tagwell starts. The
+# server runs with -noreset (see tests/CMakeLists.txt); the program gets one
+# try. Wait until the display answers.
 for _ in $(seq 100); do
   xdotool getdisplaygeometry >/dev/null 2>&1 && break
   sleep 0.1
