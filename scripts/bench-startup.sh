@@ -12,5 +12,5 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 bench="$PWD/build/tests/bench/startup-bench"
 # Without Version.plist the update check fails at once and asks no server.
-XDG_RUNTIME_DIR=$runtime TAGWELL_RESOURCE_DIR=$runtime xvfb-run -a hyperfine --style basic --warmup 3 --runs 20 -N \
+XDG_RUNTIME_DIR=$runtime TAGWELL_RESOURCE_DIR=$runtime xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" hyperfine --style basic --warmup 3 --runs 20 -N \
   "$bench form" "$bench bare"
