@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <QEvent>
+#include <QPushButton>
+
 #include "IPTCAboutWindowController.h"
 #include "IPTCAlert.h"
 #include "IPTCFooterView.h"
@@ -66,13 +69,33 @@ QString AppDelegate::resourcePath(const QString& name)
 
 void AppDelegate::buildMenus()
 {
+    IPTCFooterView* footer = m_window->footerView();
     QMenu* file = m_window->menuBar()->addMenu("&File");
+    // Each item does what its footer button does, and is enabled with it.
+    const auto mirror = [this, file](const QString& title, QPushButton* button, const QKeySequence& keys) {
+        QAction* action = file->addAction(title, button, &QPushButton::click);
+        action->setShortcut(keys);
+        action->setEnabled(button->isEnabled());
+        m_buttonActions[button] = action;
+        button->installEventFilter(this);
+        return action;
+    };
+    mirror("&Open…", footer->loadButton(), QKeySequence::Open);
+    mirror("&Save…", footer->saveButton(), QKeySequence::Save);
+    mirror("C&lear", footer->clearButton(), QKeySequence());
+    file->addSeparator();
+    mirror("&Cart…", footer->cartButton(), QKeySequence());
+    mirror("&Export to Card…", footer->exportButton(), QKeySequence());
+    file->addAction("&Import from Card…", m_mainController, &IPTCMainController::importFromCard);
+    file->addAction("Check &Photos…", m_mainController, &IPTCMainController::checkPhotos);
+    file->addSeparator();
     QAction* quit = file->addAction("&Quit", this, &AppDelegate::clickQuit);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setShortcutContext(Qt::ApplicationShortcut);
 
     QMenu* help = m_window->menuBar()->addMenu("&Help");
-    help->addAction("Tagwell &Help", this, &AppDelegate::openHelp);
+    QAction* manual = help->addAction("Tagwell &Help", this, &AppDelegate::openHelp);
+    manual->setShortcut(QKeySequence::HelpContents);
     help->addAction("Software License &Agreement", this, &AppDelegate::openSoftwareLicenseAgreement);
     help->addAction("&License", this, &AppDelegate::openLicenseInfo);
     help->addSeparator();
@@ -146,4 +169,25 @@ void AppDelegate::clickQuit()
         IPTCAlert::run(IPTCMessages::kExitQuestion, {"YES", "NO"}) != "YES")
         return;
     m_window->closeWithoutAsking();
+}
+
+bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        const auto it = m_buttonActions.find(static_cast<QPushButton*>(watched));
+        if (it != m_buttonActions.end())
+            it->second->setEnabled(it->first->isEnabled());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QAction* AppDelegate::menuAction(const QString& title) const
+{
+    for (QAction* menu : m_window->menuBar()->actions()) {
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->text() == title)
+                return action;
+        }
+    }
+    return nullptr;
 }

@@ -3,9 +3,13 @@
 #include <QObject>
 #include <QStringList>
 
+#include <map>
+
 #include "IPTCCartRow.h"
 
 class IPTCMainController;
+class QAction;
+class QPushButton;
 class IPTCWindow;
 
 // The application's delegate: starts the form, opens the files the desktop
@@ -47,6 +51,11 @@ public:
     IPTCCartTable& tableData() { return m_tableData; }
     IPTCMainController* mainController() const { return m_mainController; }
     IPTCWindow* window() const { return m_window; }
+    // A menu item by its title, for tests.
+    QAction* menuAction(const QString& title) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -56,4 +65,5 @@ private:
     IPTCCartTable m_tableData;
     IPTCWindow* m_window;
     IPTCMainController* m_mainController;
+    std::map<QPushButton*, QAction*> m_buttonActions;
 };

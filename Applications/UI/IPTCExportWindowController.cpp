@@ -48,7 +48,7 @@ void IPTCExportWindowController::awakeFromNib()
 {
     m_retVal = false;
     createDeviceList();
-    m_ui->lable->setText(kHeading);
+    m_ui->lable->setText(m_heading);
     m_ui->lableDescription->setText(QString(kNote).replace("\r\n", "\n"));
     m_ui->noCardLabel->setText(kNoCard);
     m_ui->comboBox->setEditable(false);

@@ -37,6 +37,8 @@ public:
     QLabel* lable() const;
     QLabel* lableDescription() const;
     QLabel* noCardLabel() const;
+    // The heading above the list; the export's own by default.
+    void setHeading(const QString& heading) { m_heading = heading; }
     // Reads the mounted volumes again and shows them, keeping the choice
     // when that card is still there.
     void refreshDeviceList();
@@ -52,6 +54,7 @@ private:
     QString m_selectedDevicePath;
     bool m_retVal = false;
     IPTCVolumeList::Volumes m_deviceList;
+    QString m_heading = kHeading;
     QFile* m_mountTable = nullptr;
     QSocketNotifier* m_mountWatch = nullptr;
 };

@@ -10,6 +10,8 @@
 
 #include "IPTCAlert.h"
 #include "IPTCCardExport.h"
+#include "IPTCCardImportWindowController.h"
+#include "IPTCCheckPhotosWindowController.h"
 #include "IPTCCommonUtility.h"
 #include "IPTCEditDocumentView.h"
 #include "IPTCEditView.h"
@@ -227,6 +229,49 @@ void IPTCMainController::exportXMPInfo()
         IPTCAlert::inform(result.message, result.cause);
     else
         IPTCAlert::run(result.message, {"OK"}, result.cause);
+}
+
+void IPTCMainController::importFromCard()
+{
+    if (checkModalWindow())
+        return;
+    QString volume;
+    {
+        IPTCExportWindowController volumes(m_window);
+        volumes.setWindowTitle("Import from Card");
+        volumes.setHeading("Select the card to import presets from. ");
+        if (!volumes.runModel())
+            return;
+        volume = volumes.selectedDevicePath();
+    }
+    IPTCCardImport::Report report;
+    {
+        IPTCCardImportWindowController importer(volume, m_window);
+        if (!importer.runModel())
+            return;
+        report = importer.report();
+    }
+    if (!report.result.ok) {
+        IPTCAlert::run(report.result.message, {"OK"}, report.result.cause);
+        return;
+    }
+    int imported = 0;
+    for (const IPTCCardImport::Step& step : report.steps)
+        imported += step.plan == IPTCCardImport::Plan::Fill || step.plan == IPTCCardImport::Plan::Replace;
+    IPTCAlert::inform("Importing completed.", QString("%1 preset%2 imported into the cart.")
+                                                  .arg(imported)
+                                                  .arg(imported == 1 ? "" : "s"));
+    // The cart as it is now; the editor's state stays as it was.
+    IPTCExportFileCartWindowController cart(m_cartRows, m_cartSelectedRow, m_openFilePath, m_window);
+    cart.runModel();
+}
+
+void IPTCMainController::checkPhotos()
+{
+    if (checkModalWindow())
+        return;
+    IPTCCheckPhotosWindowController window(fieldTexts(), m_window);
+    window.exec();
 }
 
 void IPTCMainController::draggingFileEnded(const QString& path)

@@ -45,6 +45,10 @@ public:
     void cartXMPInfo(bool isExport);
     // The volume window, then the writing of the card.
     void exportXMPInfo();
+    // The volume window, then the card's presets against the cart, then the cart.
+    void importFromCard();
+    // Test shots against the form's preset or a cart slot's.
+    void checkPhotos();
     void draggingFileEnded(const QString& path) override;
 
     bool IsEditing() const;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+#include "IPTCCardImport.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// Shows a card's presets against the cart's slots before they are read
+// back: which slots will be filled, which kept, which replaced, which card
+// files skipped. Import asks before replacing filled slots.
+class IPTCCardImportWindowController : public QDialog {
+    Q_OBJECT
+
+public:
+    IPTCCardImportWindowController(const QString& volume, QWidget* parent = nullptr);
+
+    // Runs modally; true when the import ran (whatever its outcome).
+    bool runModel();
+    const IPTCCardImport::Report& report() const { return m_report; }
+
+    QTableWidget* table() const { return m_table; }
+    QCheckBox* replaceBox() const { return m_replace; }
+    QPushButton* importButton() const { return m_import; }
+    QLabel* summary() const { return m_summary; }
+
+    static QString planText(IPTCCardImport::Plan plan);
+
+private:
+    void showPlan();
+    void importNow();
+
+    QString m_volume;
+    QList<IPTCCardImport::CardPreset> m_presets;
+    QStringList m_ignored;
+    IPTCCardImport::Report m_report;
+    QTableWidget* m_table;
+    QCheckBox* m_replace;
+    QLabel* m_summary;
+    QPushButton* m_import;
+    bool m_imported = false;
+};

@@ -1,0 +1,179 @@
+// The windows of the card round trip and the photo check, and the menu
+// items that mirror the footer, on real widgets.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QTableWidget>
+
+#include "AppHarness.h"
+#include "CartFixture.h"
+#include "IPTCCardImportWindowController.h"
+#include "IPTCCheckPhotosWindowController.h"
+#include "IPTCExportFileCartWindowController.h"
+#include "IPTCExportWindowController.h"
+#include "IPTCFieldId.h"
+#include "IPTCSavePanel.h"
+#include "IPTCVolumeList.h"
+#include "SysfsTree.h"
+
+namespace {
+
+void Write(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+}
+
+QByteArray NamedPreset(const QString& name, const QString& headline)
+{
+    return "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+           "<rdf:Description rdf:about=\"\" xmlns:photoshop=\"http://ns.adobe.com/photoshop/1.0/\" "
+           "xmlns:vexaiptc=\"http://ns.vexa.example/iptc/1.0/\" photoshop:Headline=\"" +
+           headline.toUtf8() + "\" vexaiptc:BaseName=\"" + name.toUtf8() + "\"/></rdf:RDF></x:xmpmeta>";
+}
+
+} // namespace
+
+class IPTCRoundTripWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CartFixture> cart;
+    std::unique_ptr<AppHarness> app;
+    std::unique_ptr<QTemporaryDir> work;
+
+private slots:
+    void init()
+    {
+        cart = std::make_unique<CartFixture>();
+        work = std::make_unique<QTemporaryDir>();
+        app = std::make_unique<AppHarness>();
+    }
+
+    void cleanup()
+    {
+        app.reset();
+        IPTCVolumeList::setMountTablePath("/proc/self/mountinfo");
+        IPTCVolumeList::setSysfsRoot("/sys");
+        QCOMPARE(IPTCAlert::pendingAnswers(), 0);
+        IPTCAlert::takeShownMessages();
+    }
+
+    // File > Import from Card: the card, its presets against the slots,
+    // the question before replacing, then the cart.
+    void importFromCard()
+    {
+        const QString card = work->filePath("EOS_DIGITAL");
+        Write(card + "/PRIVATE/VEXA/CAM_META/IPTC_001.xmp", NamedPreset("Studio", "One"));
+        Write(card + "/PRIVATE/VEXA/CAM_META/IPTC_002.xmp", NamedPreset("Beach", "Two"));
+        Write(card + "/PRIVATE/VEXA/CAM_META/IPTC_003.xmp", "broken");
+        cart->putInSlot(2, "mine.xmp", PresetDocument("Mine"));
+        SysfsTree sysfs;
+        Write(work->filePath("mountinfo"), "50 26 8:17 / " + card.toUtf8() + " rw,relatime - vfat /dev/sdb1 rw\n");
+        IPTCVolumeList::setMountTablePath(work->filePath("mountinfo"));
+        IPTCVolumeList::setSysfsRoot(sysfs.root());
+
+        QStringList plans, afterReplace, cartRows;
+        QString summary;
+        WithNextModal<IPTCExportWindowController>([&](IPTCExportWindowController* volumes) {
+            WithNextModal<IPTCCardImportWindowController>([&](IPTCCardImportWindowController* importer) {
+                for (int row = 0; row < importer->table()->rowCount(); ++row)
+                    plans << importer->table()->item(row, 0)->text() + " " + importer->table()->item(row, 3)->text();
+                summary = importer->summary()->text();
+                QTest::mouseClick(importer->replaceBox(), Qt::LeftButton, {}, QPoint(5, 5));
+                for (int row = 0; row < importer->table()->rowCount(); ++row)
+                    afterReplace << importer->table()->item(row, 3)->text();
+                WithNextModal<IPTCExportFileCartWindowController>([&](IPTCExportFileCartWindowController* window) {
+                    for (int row = 0; row < 3; ++row)
+                        cartRows << window->tableView()->item(row, 1)->text();
+                    window->close();
+                });
+                IPTCAlert::queueAnswer("Replace");
+                IPTCAlert::queueAnswer("OK");
+                importer->importButton()->click();
+            });
+            volumes->okButton()->click();
+        });
+        app->delegate->menuAction("&Import from Card…")->trigger();
+        QCOMPARE(plans, (QStringList{"01 fill the empty slot", "02 keep the cart's preset", "03 skip: not a preset"}));
+        QCOMPARE(summary, QString("1 of 3 presets will be imported."));
+        QCOMPARE(afterReplace, (QStringList{"fill the empty slot", "replace", "skip: not a preset"}));
+        QCOMPARE(IPTCAlert::takeShownMessages(),
+                 (QStringList{"1 filled cart slot will be replaced by the card's presets. Do you want to continue?",
+                              "Importing completed."}));
+        QCOMPARE(cartRows, (QStringList{"Studio.xmp", "Beach.xmp", ""}));
+        QCOMPARE(cart->slotNames(2), QStringList{"Beach.xmp"});
+        QVERIFY(!app->controller()->editFlag());  // the editor is left as it was
+    }
+
+    // Check Photos: one column per photo, one row per compared field, each
+    // cell marked by icon and word, the values in its tooltip.
+    void checkPhotos()
+    {
+        app->line(IPTCFieldId::kHeadline)->setStringValue("Hello");
+        app->line(IPTCFieldId::kCity)->setStringValue("Oslo");
+        app->line(IPTCFieldId::kPresetName)->setStringValue("NotCompared");
+        const QString ok = work->filePath("ok.jpg"), changed = work->filePath("changed.jpg");
+        QFile::copy(TAGWELL_TEST_DATA "/blank.jpg", ok);
+        QFile::copy(TAGWELL_TEST_DATA "/blank.jpg", changed);
+        QCOMPARE(QProcess::execute("exiftool", {"-q", "-overwrite_original", "-XMP-photoshop:Headline=Hello",
+                                                "-XMP-photoshop:City=Oslo", ok}),
+                 0);
+        QCOMPARE(QProcess::execute("exiftool", {"-q", "-overwrite_original", "-XMP-photoshop:Headline=Bye", changed}), 0);
+
+        IPTCCheckPhotosWindowController window(app->controller()->fieldTexts());
+        QCOMPARE(window.presetBox()->currentText(), QString("The preset in the form"));
+        window.addPaths({work->path()});
+        QTableWidget* table = window.table();
+        QCOMPARE(table->columnCount(), 2);
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->verticalHeaderItem(1)->text(), QString("Headline"));
+        QCOMPARE(table->verticalHeaderItem(2)->text(), QString("City"));
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("changed.jpg"));
+        QCOMPARE(table->item(0, 0)->text(), QString("2 of 2 fields differ"));
+        QCOMPARE(table->item(0, 1)->text(), QString("OK"));
+        QCOMPARE(table->item(1, 0)->text(), QString("differs"));
+        QCOMPARE(table->item(1, 0)->toolTip(), QString("Preset: Hello\nPhoto: Bye (XMP)"));
+        QCOMPARE(table->item(2, 0)->text(), QString("missing"));
+        QVERIFY(!table->item(1, 0)->icon().isNull());
+        QCOMPARE(table->item(1, 1)->text(), QString("same"));
+        QCOMPARE(window.summary()->text(), QString("1 of 2 photos carry every field of the preset unchanged."));
+
+        cart->putInSlot(4, "slot.xmp", PresetDocument("Bye"));
+        IPTCCheckPhotosWindowController fromSlot(app->controller()->fieldTexts());
+        QCOMPARE(fromSlot.presetBox()->count(), 2);
+        fromSlot.presetBox()->setCurrentIndex(1);
+        fromSlot.addPaths({changed});
+        QCOMPARE(fromSlot.table()->item(0, 0)->text(), QString("OK"));
+    }
+
+    // The File menu's items do what the footer's buttons do, and are on
+    // and off with them.
+    void menuItemsFollowTheFooter()
+    {
+        QAction* save = app->delegate->menuAction("&Save…");
+        QAction* cartItem = app->delegate->menuAction("&Cart…");
+        QVERIFY(save && cartItem);
+        QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(app->delegate->menuAction("&Open…")->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(app->delegate->menuAction("Tagwell &Help")->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        QCOMPARE(save->isEnabled(), app->footer()->saveButton()->isEnabled());
+        QVERIFY(!cartItem->isEnabled());
+        app->line(IPTCFieldId::kHeadline)->setFocus();
+        QTest::keyClicks(app->line(IPTCFieldId::kHeadline), "x");
+        QVERIFY(save->isEnabled());
+        QVERIFY(!cartItem->isEnabled());
+        save->trigger();
+        QVERIFY(app->controller()->savePanel());
+        app->controller()->savePanel()->reject();
+        app->footer()->saveButton()->setEnabled(false);
+        QVERIFY(!save->isEnabled());
+    }
+};
+
+TAGWELL_TEST_MAIN(IPTCRoundTripWindowTest)
+#include "IPTCRoundTripWindowTest.moc"
