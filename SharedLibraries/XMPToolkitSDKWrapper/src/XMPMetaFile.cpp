@@ -190,7 +190,9 @@ bool XMPMetaFile::LoadThroughHandlers(const XpString& path)
             xmp_files_free(files);
         return nullptr;
     };
-    XmpFilePtr files = open(XMP_OPEN_READ | XMP_OPEN_USESMARTHANDLER);
+    // Only the XMP: the handlers then leave the legacy IPTC and Photoshop
+    // blocks alone, which they would read and complain about.
+    XmpFilePtr files = open(XMP_OPEN_READ | XMP_OPEN_USESMARTHANDLER | XMP_OPEN_ONLYXMP);
     if (!files) {
         XpString cause;
         if (!XMPPacketCheck::AreWrappedPacketsAcceptable(path, cause))
