@@ -142,6 +142,12 @@ private slots:
         QVERIFY(!table->item(1, 0)->icon().isNull());
         QCOMPARE(table->item(1, 1)->text(), QString("same"));
         QCOMPARE(window.summary()->text(), QString("1 of 2 photos carry every field of the preset unchanged."));
+        // For the README: TAGWELL_SCREENSHOT_DIR=docs keeps a picture of the window.
+        if (qEnvironmentVariableIsSet("TAGWELL_SCREENSHOT_DIR")) {
+            window.resize(720, 300);
+            window.show();
+            QVERIFY(window.grab().save(qEnvironmentVariable("TAGWELL_SCREENSHOT_DIR") + "/screenshot-check.png"));
+        }
 
         cart->putInSlot(4, "slot.xmp", PresetDocument("Bye"));
         IPTCCheckPhotosWindowController fromSlot(app->controller()->fieldTexts());
