@@ -7,7 +7,13 @@
 
 #include "AppHarness.h"
 #include "IPTCEditDocumentView.h"
+#include "IPTCFieldCatalogue.h"
+#include "IPTCFieldId.h"
+#include "IPTCStringConversion.h"
 #include "IPTCTextViewController.h"
+
+#include <QAccessible>
+#include <QPushButton>
 
 class IPTCFormTest : public QObject {
     Q_OBJECT
@@ -34,6 +40,47 @@ private slots:
         app.reset();
         QCOMPARE(IPTCAlert::pendingAnswers(), 0);
         IPTCAlert::takeShownMessages();
+    }
+
+    // What a screen reader hears: each field by its label, with its tooltip
+    // as the description; the two Select buttons by the field they fill.
+    void screenReadersNameEveryField()
+    {
+        int named = 0;
+        for (const UIControlInfo* info : IPTCFieldCatalogue::controlsInFormOrder()) {
+            IPTCUIObject* field = app->field(info->controlId);
+            QWidget* focusable = field->textField() ? static_cast<QWidget*>(field->textField())
+                                                    : static_cast<QWidget*>(field->textViewController()->textView());
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(focusable);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), QStringFromXpString(info->labelName));
+            QCOMPARE(accessible->text(QAccessible::Description), QStringFromXpString(info->toolTip));
+            ++named;
+        }
+        QCOMPARE(named, 50);
+        QStringList selects;
+        for (auto* button : app->controller()->editView()->documentView()->findChildren<QPushButton*>())
+            selects << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        selects.sort();
+        QCOMPARE(selects, (QStringList{"Select Country ISO - Code", "Select ISO Country Code"}));
+    }
+
+    // A window narrower than the form scrolls sideways, and Control+Tab
+    // brings a field of the right column into view.
+    void aNarrowWindowScrollsSideways()
+    {
+        app->window()->resize(app->window()->minimumWidth(), 600);
+        QVERIFY(app->window()->minimumWidth() >= app->footer()->minimumSizeHint().width());
+        QScrollBar* across = app->controller()->editView()->horizontalScrollBar();
+        QTRY_VERIFY(across->maximum() > 0);
+        QCOMPARE(across->value(), 0);
+        app->controller()->setFocusControl(IPTCFieldId::kKeywords, true, true);
+        QWidget* keywords = app->line(IPTCFieldId::kKeywords);
+        const QRect shown(app->controller()->editView()->viewport()->mapTo(app->window(), QPoint(0, 0)),
+                          app->controller()->editView()->viewport()->size());
+        const QRect field(keywords->mapTo(app->window(), QPoint(0, 0)), keywords->size());
+        QVERIFY2(shown.contains(field), "the focused field is out of sight");
+        QVERIFY(across->value() > 0);
     }
 
     void geometryForAnEightHundredWideView()

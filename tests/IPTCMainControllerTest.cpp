@@ -537,6 +537,34 @@ private slots:
         QDir().mkpath(QDir::homePath() + "/Documents");
     }
 
+    // A double-click chooses a country; typing finds one by a word inside
+    // its name too.
+    void pickerComforts()
+    {
+        IPTCISOSelectWindowController picker;
+        picker.setSelectedCode("FRA");
+        QString chosen;
+        QTimer::singleShot(0, &picker, [&] {
+            QTableWidget* table = picker.itemTableView();
+            const int korea = picker.findCountry("Korea");
+            QVERIFY(korea >= 0);
+            QVERIFY(picker.countryNameListArray()[korea].contains("Korea"));
+            const int viet = picker.findCountry("viet");
+            QVERIFY(picker.countryNameListArray()[viet].startsWith("Viet"));
+            QCOMPARE(picker.findCountry("Germ"), int(picker.countryNameListArray().indexOf("Germany")));
+            QCOMPARE(picker.findCountry("zzz"), -1);
+            table->setFocus();
+            QTest::keyClicks(table, "Korea");
+            QCOMPARE(table->selectedItems().value(0)->row(), korea);
+            QTableWidgetItem* item = table->item(int(picker.countryNameListArray().indexOf("Japan")), 0);
+            table->scrollToItem(item);
+            const QPoint at = table->visualItemRect(item).center();
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        });
+        QVERIFY(picker.runModel());
+        QCOMPARE(picker.selectedCode(), QString("JPN"));
+    }
+
     void countryCodePicker_data()
     {
         QTest::addColumn<QString>("current");

@@ -1,6 +1,9 @@
 #include "IPTCApplication.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QWidget>
 
 #include "AppDelegate.h"
@@ -13,6 +16,17 @@ IPTCApplication::IPTCApplication(int& argc, char** argv) : QApplication(argc, ar
 
 bool IPTCApplication::notify(QObject* receiver, QEvent* event)
 {
+    // Long plain tooltips are shown as rich text, which wraps, instead of
+    // one line that runs off the screen. The tooltip itself stays as it is.
+    if (event->type() == QEvent::ToolTip && receiver->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(receiver);
+        const QString tip = widget->toolTip();
+        if (tip.size() > kWrapToolTipsLongerThan && !Qt::mightBeRichText(tip)) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), "<p>" + tip.toHtmlEscaped() + "</p>",
+                               widget);
+            return true;
+        }
+    }
     // Widgets only: the window that first receives a key passes it on to its
     // focus widget, and the key must move the focus once.
     if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {

@@ -27,6 +27,15 @@ IPTCEditView::IPTCEditView(QWidget* parent) : QScrollArea(parent), m_documentVie
 
 void IPTCEditView::scrollRectToVisible(const QRect& rect)
 {
+    // Sideways only as far as needed to show the field.
+    QScrollBar* across = horizontalScrollBar();
+    const int left = across->value();
+    const int width = viewport()->width();
+    if (rect.right() + 1 > left + width && rect.width() <= width)
+        across->setValue(rect.right() + 1 - width);
+    else if (rect.left() < left || rect.width() > width)
+        across->setValue(rect.left());
+
     QScrollBar* bar = verticalScrollBar();
     const int top = bar->value();
     const int height = viewport()->height();

@@ -31,6 +31,7 @@ IPTCExportFileCartWindowController::IPTCExportFileCartWindowController(IPTCCartT
       m_editorFilePath(openFilePath)
 {
     m_ui->setupUi(this);
+    m_ui->tableView->setAccessibleName("Cart slots");
     connect(m_ui->cartButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnCopyToCartClicked);
     connect(m_ui->removeButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnRemoveClicked);
     connect(m_ui->OKButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnOKClicked);

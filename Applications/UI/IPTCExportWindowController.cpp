@@ -16,6 +16,7 @@ IPTCExportWindowController::IPTCExportWindowController(QWidget* parent)
     : QDialog(parent), m_ui(new Ui::IPTCExportWindowController)
 {
     m_ui->setupUi(this);
+    m_ui->comboBox->setAccessibleName("Memory card");
     connect(m_ui->okButton, &QPushButton::clicked, this, &IPTCExportWindowController::btnOKClicked);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, [this] {
         m_retVal = false;

@@ -21,6 +21,9 @@ IPTCFormBuilder::IPTCFormBuilder(QWidget* document, int width, SelectAction sele
 
 int IPTCFormBuilder::build(const std::vector<UIGroupInfo>& groups)
 {
+    // A focused field or button shows a ring in the highlight colour; the
+    // caret alone is easy to lose on the dark form.
+    m_document->setStyleSheet(S::kFocusRing);
     int y = S::kTopMargin;
     for (const UIGroupInfo& group : groups)
         y = addGroup(group, y);
@@ -106,7 +109,22 @@ IPTCUIObject* IPTCFormBuilder::addField(const UIControlInfo& info, const QRect& 
         field->setOnlyAscii(true);
     if (info.textLimit > 0)
         field->setMaxStringLength(info.textLimit);
-    field->view()->setToolTip(QStringFromXpString(info.toolTip));
+    // Screen readers get the label as the name and the tip as description.
+    const QString tip = QStringFromXpString(info.toolTip);
+    const QString label = QStringFromXpString(info.labelName);
+    field->view()->setToolTip(tip);
+    for (QWidget* widget : {field->view(), field->textField() ? static_cast<QWidget*>(field->textField()) : nullptr}) {
+        if (!widget)
+            continue;
+        widget->setAccessibleName(label);
+        widget->setAccessibleDescription(tip);
+    }
+    if (!field->textField()) {
+        for (QWidget* inner : field->view()->findChildren<QWidget*>()) {
+            inner->setAccessibleName(label);
+            inner->setAccessibleDescription(tip);
+        }
+    }
     field->view()->setGeometry(frame);
     field->view()->show();
     m_fields[info.controlId] = field;
@@ -118,6 +136,8 @@ void IPTCFormBuilder::addSelectButton(int controlId, const QRect& fieldFrame)
     const QString identifier = controlId == IPTCFieldCatalogue::kIsoCountryCodeId ? "ISOCountryCode" : "CountryISOCode";
     auto* select = new QPushButton("Select", m_document);
     select->setObjectName(identifier);
+    select->setAccessibleName("Select " + QStringFromXpString(IPTCFieldCatalogue::GetLabelName(controlId)));
+    select->setAccessibleDescription("Choose the country code from a list of countries");
     select->setAutoDefault(false);
     QObject::connect(select, &QPushButton::clicked, select, [action = m_select, identifier] { action(identifier); });
     select->setGeometry(fieldFrame.right() + 1 + S::kSelectGap, fieldFrame.y(), S::kSelectWidth,

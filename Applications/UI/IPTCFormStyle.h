@@ -10,6 +10,10 @@ inline constexpr char kTitleBackground[] = "#212121";
 inline constexpr char kRuleColour[] = "#616161";
 inline constexpr char kLabelColour[] = "#e0e0e0";
 
+inline constexpr char kFocusRing[] =
+    "QLineEdit:focus, QPlainTextEdit:focus { border: 2px solid palette(highlight); }"
+    "QPushButton:focus { border: 2px solid palette(highlight); border-radius: 3px; padding: 2px; }";
+
 inline constexpr int kTitlePixelSize = 16;
 inline constexpr int kLabelPixelSize = 11;
 

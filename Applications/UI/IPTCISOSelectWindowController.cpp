@@ -1,6 +1,10 @@
 #include "IPTCISOSelectWindowController.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include "IPTCCountryTable.h"
@@ -19,6 +23,61 @@ IPTCISOSelectWindowController::IPTCISOSelectWindowController(QWidget* parent)
         m_retVal = false;
         reject();
     });
+    m_ui->itemTableView->installEventFilter(this);
+    m_ui->itemTableView->viewport()->installEventFilter(this);
+    m_ui->itemTableView->setAccessibleName("Countries");
+    m_ui->textField->setAccessibleName("Country code");
+}
+
+int IPTCISOSelectWindowController::findCountry(const QString& typed) const
+{
+    if (typed.isEmpty())
+        return -1;
+    for (int row = 0; row < m_countryNameListArray.size(); ++row) {
+        if (m_countryNameListArray[row].startsWith(typed, Qt::CaseInsensitive))
+            return row;
+    }
+    static const QRegularExpression wordStart("[\\s(,\\-']");
+    for (int row = 0; row < m_countryNameListArray.size(); ++row) {
+        const QString& name = m_countryNameListArray[row];
+        for (qsizetype at = name.indexOf(wordStart); at >= 0; at = name.indexOf(wordStart, at + 1)) {
+            if (name.mid(at + 1).startsWith(typed, Qt::CaseInsensitive))
+                return row;
+        }
+    }
+    return -1;
+}
+
+bool IPTCISOSelectWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    // A double-click chooses that country, as OK does.
+    if (watched == m_ui->itemTableView->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = m_ui->itemTableView->indexAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && index.isValid()) {
+            m_ui->itemTableView->selectRow(index.row());
+            m_ui->okButton->click();
+            return true;
+        }
+    }
+    // Type-ahead that also finds a word inside a name.
+    if (watched == m_ui->itemTableView && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (!m_sinceTyped.isValid() || m_sinceTyped.elapsed() > QApplication::keyboardInputInterval())
+                m_typed.clear();
+            m_sinceTyped.start();
+            m_typed += text;
+            const int row = findCountry(m_typed);
+            if (row >= 0) {
+                m_ui->itemTableView->selectRow(row);
+                m_ui->itemTableView->scrollToItem(m_ui->itemTableView->item(row, 0));
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 IPTCISOSelectWindowController::~IPTCISOSelectWindowController()

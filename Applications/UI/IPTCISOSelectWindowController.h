@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QStringList>
 
 class QLineEdit;
@@ -27,6 +28,12 @@ public:
     QLineEdit* textField() const;
     const QStringList& countryNameListArray() const { return m_countryNameListArray; }
     const QStringList& abbreviationNameListArray() const { return m_abbreviationNameListArray; }
+    // The row of the first country whose name starts with the text, or
+    // else has a word that does ("Korea", "Viet"); -1 for none.
+    int findCountry(const QString& typed) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void awakeFromNib();
@@ -39,4 +46,6 @@ private:
     bool m_retVal = false;
     QStringList m_countryNameListArray;
     QStringList m_abbreviationNameListArray;
+    QString m_typed;
+    QElapsedTimer m_sinceTyped;
 };

@@ -52,7 +52,8 @@ void IPTCMainController::initUILayout()
         return;
     m_needInitUI = false;
 
-    m_editView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window narrower than the form scrolls sideways rather than hiding its right column.
+    m_editView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_editView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const int width = m_editView->width();
     IPTCFormBuilder builder(m_editView->documentView(), width,
@@ -65,6 +66,7 @@ void IPTCMainController::initUILayout()
         connect(field, &IPTCUIObject::becameCurrent, this,
                 [this](int controlId) { setFocusControl(controlId, false, false); });
     }
+    m_editView->documentView()->setMinimumSize(width, height);
     m_editView->documentView()->resize(width, height);
 }
 

@@ -1,6 +1,8 @@
 #include "IPTCWindow.h"
 
 #include <QCloseEvent>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "IPTCAlert.h"
@@ -21,7 +23,8 @@ IPTCWindow::IPTCWindow(QWidget* parent)
     setCentralWidget(central);
     // The form is laid out for an 800-wide scroll view.
     resize(800, 760);
-    setMinimumWidth(400);
+    // Never narrower than the footer's buttons side by side.
+    setMinimumWidth(std::max(400, m_footerView->minimumSizeHint().width()));
 }
 
 bool IPTCWindow::windowShouldClose()
