@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   libimage-exiftool-perl xvfb xauth xdotool fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev openssl python3 util-linux mount e2fsprogs
+  at-spi2-core python3-pyatspi dbus
 )
 
 missing=()
