@@ -1,5 +1,7 @@
 #include "IPTCEditView.h"
 
+#include <algorithm>
+
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -23,6 +25,16 @@ IPTCEditView::IPTCEditView(QWidget* parent) : QScrollArea(parent), m_documentVie
     viewport()->setAutoFillBackground(true);
     m_documentView->setPalette(colours);
     m_documentView->setAutoFillBackground(true);
+}
+
+void IPTCEditView::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    // The form takes the width it is given, down to its content's: only a
+    // narrower window scrolls sideways.
+    QWidget* document = widget();
+    if (document && document->minimumWidth() > 0)
+        document->resize(std::max(document->minimumWidth(), viewport()->width()), document->height());
 }
 
 void IPTCEditView::scrollRectToVisible(const QRect& rect)

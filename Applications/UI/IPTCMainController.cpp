@@ -20,6 +20,7 @@
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFooterView.h"
 #include "IPTCFormBuilder.h"
+#include "IPTCFormStyle.h"
 #include "IPTCISOSelectWindowController.h"
 #include "IPTCMessages.h"
 #include "IPTCPresetFile.h"
@@ -66,8 +67,10 @@ void IPTCMainController::initUILayout()
         connect(field, &IPTCUIObject::becameCurrent, this,
                 [this](int controlId) { setFocusControl(controlId, false, false); });
     }
-    m_editView->documentView()->setMinimumSize(width, height);
-    m_editView->documentView()->resize(width, height);
+    // Narrower than its content, the form scrolls sideways; not otherwise.
+    QWidget* document = m_editView->documentView();
+    document->setMinimumSize(document->childrenRect().right() + 1, height);
+    document->resize(width, height);
 }
 
 IPTCUIObject* IPTCMainController::fieldObject(int controlId) const
