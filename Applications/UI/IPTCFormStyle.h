@@ -10,8 +10,14 @@ inline constexpr char kTitleBackground[] = "#212121";
 inline constexpr char kRuleColour[] = "#616161";
 inline constexpr char kLabelColour[] = "#e0e0e0";
 
+// The fields: white on the dark form; focused, a ring in the highlight colour.
+inline constexpr char kLineEditStyle[] =
+    "QLineEdit { background: white; color: black; border: 1px solid #9e9e9e; padding: 0 3px; }"
+    "QLineEdit:focus { border: 2px solid palette(highlight); padding: 0 2px; }";
+inline constexpr char kTextViewStyle[] =
+    "QPlainTextEdit { background: white; color: black; border: 1px solid #9e9e9e; }"
+    "QPlainTextEdit:focus { border: 2px solid palette(highlight); }";
 inline constexpr char kFocusRing[] =
-    "QLineEdit:focus, QPlainTextEdit:focus { border: 2px solid palette(highlight); }"
     "QPushButton:focus { border: 2px solid palette(highlight); border-radius: 3px; padding: 2px; }";
 
 inline constexpr int kTitlePixelSize = 16;

@@ -5,6 +5,7 @@
 #include <QTextCursor>
 
 #include "IPTCCommonUtility.h"
+#include "IPTCFormStyle.h"
 #include "IPTCTextField.h"
 #include "IPTCTextRules.h"
 #include "IPTCTextViewController.h"
@@ -32,14 +33,13 @@ IPTCUIObject::IPTCUIObject(const QRect& frame, int controlType, QWidget* parent)
         m_textField->setFont(IPTCCommonUtility::boldSystemFont(12));
         m_textField->setFrame(true);
         m_textField->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        m_textField->setStyleSheet("QLineEdit { background: white; color: black; border: 1px solid #9e9e9e; "
-                                   "padding: 0 3px; }");
+        m_textField->setStyleSheet(IPTCFormStyle::kLineEditStyle);
     } else if (controlType == kMultiLine) {
         m_textViewController = new IPTCTextViewController(parent);
         m_textViewController->setGeometry(frame);
         QPlainTextEdit* textView = m_textViewController->textView();
         textView->setFont(IPTCCommonUtility::boldSystemFont(12));
-        textView->setStyleSheet("QPlainTextEdit { background: white; color: black; border: 1px solid #9e9e9e; }");
+        textView->setStyleSheet(IPTCFormStyle::kTextViewStyle);
         connect(textView, &QPlainTextEdit::textChanged, this, &IPTCUIObject::textDidChange);
         connect(textView, &QPlainTextEdit::cursorPositionChanged, this, [this] {
             if (!m_settingText)
