@@ -177,6 +177,35 @@ private slots:
         QCOMPARE(cart->slotNames(2), QStringList{"two.xmp"});
     }
 
+    // Keyboard alone: arrows pick a slot, Tab leaves the table for Copy,
+    // Space presses it, Tab on to OK and Return confirms.
+    void theCartByKeyboard()
+    {
+        inCartWindow(false, [&](CartWindow* window) {
+            QTableWidget* table = window->tableView();
+            QApplication::setActiveWindow(window);
+            table->setFocus();
+            QTest::keyClick(table, Qt::Key_Down);
+            QTest::keyClick(table, Qt::Key_Down);
+            QCOMPARE(window->selectedRow(), 2);
+            QWidget* focused = table;
+            for (int i = 0; i < 6 && focused != window->cartButton(); ++i) {
+                QTest::keyClick(focused, Qt::Key_Tab);
+                focused = window->focusWidget();
+            }
+            QCOMPARE(focused, static_cast<QWidget*>(window->cartButton()));
+            QTest::keyClick(focused, Qt::Key_Space);
+            QCOMPARE(cell(window, 2, 1), QString("Editor.xmp"));
+            for (int i = 0; i < 6 && focused != window->OKButton(); ++i) {
+                QTest::keyClick(focused, Qt::Key_Tab);
+                focused = window->focusWidget();
+            }
+            QCOMPARE(focused, static_cast<QWidget*>(window->OKButton()));
+            QTest::keyClick(focused, Qt::Key_Return);
+        });
+        QCOMPARE(cart->slotNames(3), QStringList{"Editor.xmp"});
+    }
+
     void theCloseBoxWritesNothingButClearsTheEditFlag()
     {
         app->line(2002)->setFocus();

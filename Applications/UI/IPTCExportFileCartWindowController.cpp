@@ -32,6 +32,8 @@ IPTCExportFileCartWindowController::IPTCExportFileCartWindowController(IPTCCartT
 {
     m_ui->setupUi(this);
     m_ui->tableView->setAccessibleName("Cart slots");
+    // Arrows choose a slot; Tab leaves the table for the buttons.
+    m_ui->tableView->setTabKeyNavigation(false);
     connect(m_ui->cartButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnCopyToCartClicked);
     connect(m_ui->removeButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnRemoveClicked);
     connect(m_ui->OKButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnOKClicked);
