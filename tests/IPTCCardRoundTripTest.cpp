@@ -10,28 +10,17 @@
 #include <QProcess>
 
 #include "CartFixture.h"
-#include "IPTCCommandLine.h"
+#include "CliInProcess.h"
 #include "MetadataFiles.h"
 #include "PresetDocument.h"
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Result = CliResult;
 
 Result Cli(const QStringList& arguments)
 {
-    QBuffer out, err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    Result result;
-    result.exitCode = IPTCCommandLine(out, err).run(arguments);
-    result.out = QString::fromUtf8(out.data());
-    result.err = QString::fromUtf8(err.data());
-    return result;
+    return RunCliInProcess(arguments);
 }
 
 void Write(const QString& path, const QByteArray& content)

@@ -10,7 +10,7 @@
 
 #include <sys/stat.h>
 
-#include "IPTCCommandLine.h"
+#include "CliInProcess.h"
 
 namespace {
 
@@ -44,14 +44,8 @@ Result RunCli(const QStringList& arguments, const QByteArray& input = QByteArray
 // The same commands in this process, on buffers.
 Result RunInProcess(const QStringList& arguments)
 {
-    QBuffer out, err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    Result result;
-    result.exitCode = IPTCCommandLine(out, err).run(arguments);
-    result.out = QString::fromUtf8(out.data());
-    result.err = QString::fromUtf8(err.data());
-    return result;
+    const CliResult in = RunCliInProcess(arguments);
+    return {in.exitCode, in.out, in.err};
 }
 
 QJsonObject ShowJson(const QString& path)

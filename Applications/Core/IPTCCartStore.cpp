@@ -154,14 +154,8 @@ QByteArray SlotName(int slot)
 QStringList IPTCCartStore::slotEntries(const QString& folder)
 {
     QStringList names;
-    DIR* dir = ::opendir(Bytes(folder).constData());
-    if (!dir)
-        return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names << IPTCFileName::decode(QByteArray(entry->d_name));
-    }
-    ::closedir(dir);
+    for (const QByteArray& name : IPTCFileName::entries(Bytes(folder)))
+        names << IPTCFileName::decode(name);
     return names;
 }
 
@@ -228,16 +222,7 @@ void IPTCCartStore::recover(const QString& root)
 {
     const QByteArray rootBytes = Bytes(root);
     const QByteArray staging = rootBytes + kStagingFolder;
-    DIR* dir = ::opendir(staging.constData());
-    if (!dir)
-        return;
-    QList<QByteArray> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names << QByteArray(entry->d_name);
-    }
-    ::closedir(dir);
-    for (const QByteArray& name : names) {
+    for (const QByteArray& name : IPTCFileName::entries(staging)) {
         const QByteArray path = staging + "/" + name;
         // "NNN.old" is a slot moved aside by the two-rename swap: when the
         // new folder never arrived, the old one goes back.

@@ -1,10 +1,14 @@
 #include "IPTCFileName.h"
 
+#include <dirent.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include <QDir>
+
+#include "XpUtf8.h"
 
 namespace {
 
@@ -15,36 +19,6 @@ bool IsEscapedByte(char16_t c)
     return c >= 0xDC80 && c <= 0xDCFF;
 }
 
-// Length of the valid UTF-8 sequence at i, or 0.
-int ValidSequence(const unsigned char* b, qsizetype n, qsizetype i, char32_t& c)
-{
-    const unsigned char lead = b[i];
-    int extra;
-    char32_t min;
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1, min = 0x80, c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, min = 0x800, c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, min = 0x10000, c = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + extra >= n)
-        return 0;
-    for (int k = 1; k <= extra; ++k) {
-        if ((b[i + k] & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (b[i + k] & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
-    return extra + 1;
-}
-
 } // namespace
 
 QString IPTCFileName::decode(const QByteArray& bytes)
@@ -53,16 +27,15 @@ QString IPTCFileName::decode(const QByteArray& bytes)
     const qsizetype n = bytes.size();
     QString name;
     name.reserve(n);
-    for (qsizetype i = 0; i < n;) {
-        char32_t c = 0;
-        const int length = ValidSequence(b, n, i, c);
-        if (length == 0) {
+    for (size_t i = 0; i < size_t(n);) {
+        uint32_t c = 0;
+        if (!XpNextUtf8(b, size_t(n), i, c)) {
             name += QChar(char16_t(kEscapeBase + b[i]));
             ++i;
             continue;
         }
-        name += QString::fromUcs4(&c, 1);
-        i += length;
+        const char32_t scalar = c;
+        name += QString::fromUcs4(&scalar, 1);
     }
     return name;
 }
@@ -127,4 +100,18 @@ QString IPTCFileName::absolute(const QString& path)
     const QString base = folder ? decode(QByteArray(folder)) : QString("/");
     free(folder);
     return QDir::cleanPath(base + "/" + path);
+}
+
+QList<QByteArray> IPTCFileName::entries(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names << QByteArray(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include "XpStringT.h"
@@ -18,6 +19,9 @@ public:
     static QString fromXp(const XpString& name);
     // True when the name holds bytes that are not UTF-8.
     static bool hasRawBytes(const QString& name);
+    // The names in a folder as they are on disk (no "." or ".."), in the
+    // order the file system gives them; none when it cannot be read.
+    static QList<QByteArray> entries(const QByteArray& folder);
     // The absolute, cleaned form of a path, without Qt's file classes.
     static QString absolute(const QString& path);
     // The name as a person reads it: each raw byte as U+FFFD.

@@ -32,15 +32,7 @@ void CollectPhotos(const QByteArray& path, QStringList& photos, int depth)
     // Folders are searched, links not followed, and not too deep.
     if (!S_ISDIR(info.st_mode) || depth > 32)
         return;
-    DIR* dir = ::opendir(path.constData());
-    if (!dir)
-        return;
-    QList<QByteArray> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names << QByteArray(entry->d_name);
-    }
-    ::closedir(dir);
+    QList<QByteArray> names = IPTCFileName::entries(path);
     std::sort(names.begin(), names.end());
     for (const QByteArray& name : names)
         CollectPhotos(path + "/" + name, photos, depth + 1);

@@ -1,5 +1,7 @@
 #include "XMPPacketCheck.h"
 
+#include "XpUtf8.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,37 +39,6 @@ bool IsXmlChar(uint32_t c)
     if (c >= 0xD800 && c <= 0xDFFF)
         return false;
     return c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
-}
-
-// Decodes one UTF-8 sequence; false for anything but the shortest form of
-// a scalar value.
-bool NextUtf8(const unsigned char* b, size_t n, size_t& i, uint32_t& c)
-{
-    const unsigned char lead = b[i];
-    size_t extra;
-    uint32_t min;
-    if (lead < 0x80) {
-        c = lead;
-        ++i;
-        return true;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1, min = 0x80, c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2, min = 0x800, c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3, min = 0x10000, c = lead & 0x07;
-    } else {
-        return false;
-    }
-    if (i + extra >= n)
-        return false;
-    for (size_t k = 1; k <= extra; ++k) {
-        if ((b[i + k] & 0xC0) != 0x80)
-            return false;
-        c = (c << 6) | (b[i + k] & 0x3F);
-    }
-    i += extra + 1;
-    return c >= min;
 }
 
 bool CheckWide(const unsigned char* b, size_t n, Encoding encoding, XpString& cause)
@@ -121,7 +92,7 @@ bool XMPPacketCheck::IsAcceptable(const char* data, size_t length, XpString& cau
         --n;
     for (size_t i = 0; i < n;) {
         uint32_t c = 0;
-        if (!NextUtf8(b, n, i, c)) {
+        if (!XpNextUtf8(b, n, i, c)) {
             cause = "Its XMP is not valid UTF-8.";
             return false;
         }
