@@ -49,9 +49,14 @@ QString Decode(const std::string& bytes)
     return utf8.hasError() ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size())) : text;
 }
 
+// exiv2 is set up once per process, before any thread reads a photo.
 class QuietExiv2 {
 public:
-    QuietExiv2() { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); }
+    QuietExiv2()
+    {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize();
+    }
 };
 
 } // namespace

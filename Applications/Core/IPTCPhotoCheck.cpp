@@ -77,14 +77,15 @@ IPTCPhotoCheck::PhotoResult IPTCPhotoCheck::checkPhoto(const IPTCFieldTexts& pre
     PhotoResult result;
     result.path = path;
     IPTCFieldTexts xmp;
-    const IPTCResult opened = IPTCPresetFile::open(path, xmp);
+    const QList<int> compared = comparedFields(preset);
+    const IPTCResult opened = IPTCPresetFile::open(path, xmp, compared);
     if (!opened.ok && opened.cause != kNoXmp) {
         result.cause = opened.cause;
         return result;
     }
     IPTCFieldTexts iim;
     bool iimRead = false;
-    for (int id : comparedFields(preset)) {
+    for (int id : compared) {
         FieldResult field;
         field.id = id;
         field.preset = preset.at(id);

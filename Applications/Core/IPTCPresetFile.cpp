@@ -14,6 +14,16 @@ IPTCResult IPTCPresetFile::open(const QString& path, IPTCFieldTexts& texts)
     return IPTCResult::success();
 }
 
+IPTCResult IPTCPresetFile::open(const QString& path, IPTCFieldTexts& texts, const QList<int>& only)
+{
+    XMPMetaFile file;
+    QString cause;
+    if (!IPTCPresetRules::load(file, path, &cause))
+        return IPTCResult::failure(QString(IPTCMessages::kCannotRead).arg(path), cause);
+    texts = IPTCPresetRules::fieldTexts(file, &only);
+    return IPTCResult::success();
+}
+
 IPTCResult IPTCPresetFile::check(const IPTCFieldTexts& texts)
 {
     const QString message = IPTCPresetRules::validationMessage(texts);

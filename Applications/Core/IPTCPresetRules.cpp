@@ -93,10 +93,12 @@ bool IPTCPresetRules::hasForbiddenCharacters(const QString& text)
     return false;
 }
 
-IPTCFieldTexts IPTCPresetRules::fieldTexts(const XMPMetaFile& file)
+IPTCFieldTexts IPTCPresetRules::fieldTexts(const XMPMetaFile& file, const QList<int>* only)
 {
     IPTCFieldTexts texts;
     for (int controlId = IPTCFieldId::kFirst; controlId <= IPTCFieldId::kLast; ++controlId) {
+        if (only && !only->contains(controlId))
+            continue;
         const UIControlInfo* info = IPTCFieldCatalogue::find(controlId);
         if (!info)
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <map>
@@ -22,8 +23,9 @@ public:
     // The size test, then the file's XMP into the object. On false the
     // caller reports "Cannot read", with cause (when given) saying why.
     static bool load(XMPMetaFile& file, const QString& path, QString* cause = nullptr);
-    // All fifty field texts from a loaded file, each held to its field's rules.
-    static IPTCFieldTexts fieldTexts(const XMPMetaFile& file);
+    // All fifty field texts from a loaded file, each held to its field's
+    // rules; with only, just those fields.
+    static IPTCFieldTexts fieldTexts(const XMPMetaFile& file, const QList<int>* only = nullptr);
     // The check before saving: the empty text when the form may be saved,
     // otherwise the message to show.
     static QString validationMessage(const IPTCFieldTexts& texts);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,19 +110,21 @@ namespace {
 constexpr char kBegin[] = "<?xpacket begin";
 constexpr char kEnd[] = "<?xpacket end";
 
-// Offset of the first occurrence of the marker at or after start, or -1.
-int64_t FindInFile(int fd, int64_t start, const char* marker)
+constexpr size_t kPiece = 1 << 20;
+
+// Offset of the first occurrence of the marker at or after start, or -1;
+// buffer holds kPiece bytes.
+int64_t FindInFile(int fd, int64_t start, const char* marker, char* buffer)
 {
     const size_t markerLength = std::strlen(marker);
-    std::vector<char> buffer(1 << 20);
     int64_t offset = start;
     for (;;) {
-        const ssize_t got = ::pread(fd, buffer.data(), buffer.size(), offset);
+        const ssize_t got = ::pread(fd, buffer, kPiece, offset);
         if (got <= 0 || static_cast<size_t>(got) < markerLength)
             return -1;
-        const void* hit = memmem(buffer.data(), static_cast<size_t>(got), marker, markerLength);
+        const void* hit = memmem(buffer, static_cast<size_t>(got), marker, markerLength);
         if (hit)
-            return offset + (static_cast<const char*>(hit) - buffer.data());
+            return offset + (static_cast<const char*>(hit) - buffer);
         // Overlap the pieces so that a marker across the seam is found.
         offset += got - static_cast<ssize_t>(markerLength) + 1;
     }
@@ -137,9 +140,11 @@ bool XMPPacketCheck::AreWrappedPacketsAcceptable(const XpString& path, XpString&
         return false;
     }
     bool acceptable = true;
-    for (int64_t begin = FindInFile(fd, 0, kBegin); acceptable && begin >= 0;
-         begin = FindInFile(fd, begin + 1, kBegin)) {
-        const int64_t end = FindInFile(fd, begin + 1, kEnd);
+    // Not zeroed: only what pread fills is looked at.
+    const std::unique_ptr<char[]> buffer(new char[kPiece]);
+    for (int64_t begin = FindInFile(fd, 0, kBegin, buffer.get()); acceptable && begin >= 0;
+         begin = FindInFile(fd, begin + 1, kBegin, buffer.get())) {
+        const int64_t end = FindInFile(fd, begin + 1, kEnd, buffer.get());
         if (end < 0)
             break;
         const int64_t length = end - begin;
