@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <QCommandLineParser>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -530,17 +529,10 @@ int IPTCCommandLine::check(const QStringList& arguments)
     const bool json = parser.isSet("json");
     QJsonArray photos;
     bool allOk = true;
-    // Photos are checked a batch at a time on every core, and reported in
-    // order: memory stays flat however many there are.
-    const QStringList paths = IPTCPhotoCheck::photosIn(words);
-    constexpr qsizetype kBatch = 64;
-    QList<IPTCPhotoCheck::PhotoResult> results;
-    for (qsizetype index = 0; index < paths.size(); ++index) {
-        if (index % kBatch == 0)
-            results = QtConcurrent::blockingMapped(paths.mid(index, kBatch), [&preset](const QString& path) {
-                return IPTCPhotoCheck::checkPhoto(preset, path);
-            });
-        const IPTCPhotoCheck::PhotoResult& result = results[index % kBatch];
+    // One photo at a time: memory stays flat however many there are. (Not
+    // on several threads: exempi's file handlers are not thread-safe.)
+    for (const QString& path : IPTCPhotoCheck::photosIn(words)) {
+        const IPTCPhotoCheck::PhotoResult result = IPTCPhotoCheck::checkPhoto(preset, path);
         allOk = allOk && result.status == IPTCPhotoCheck::PhotoStatus::Ok;
         if (json) {
             QJsonObject fields;
