@@ -18,6 +18,7 @@
 #include "IPTCLog.h"
 #include "IPTCPresetRules.h"
 #include "XMPMetaFile.h"
+#include "XpDescriptor.h"
 
 namespace {
 
@@ -79,16 +80,7 @@ bool ReadWhole(const QByteArray& path, QByteArray& content)
     if (!fd.ok() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     content.resize(info.st_size);
-    qsizetype done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::read(fd.get(), content.data() + done, size_t(content.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+    return XpReadAll(fd.get(), content.data(), size_t(content.size()));
 }
 
 // Every filled slot must hold exactly one preset that loads; nothing on
@@ -216,18 +208,10 @@ bool WriteFile(int folder, const char* name, const QByteArray& content, int& err
         err = errno;
         return false;
     }
-    qsizetype done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd.get(), content.constData() + done, size_t(content.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            err = n < 0 ? errno : EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
+    if (XpWriteAll(fd.get(), content.constData(), size_t(content.size())))
+        return true;
+    err = errno;
+    return false;
 }
 
 } // namespace

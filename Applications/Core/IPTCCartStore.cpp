@@ -21,6 +21,7 @@
 #include "IPTCLog.h"
 #include "IPTCPresetRules.h"
 #include "XMPMetaFile.h"
+#include "XpDescriptor.h"
 
 namespace {
 
@@ -94,17 +95,10 @@ IPTCResult ReadSource(const QString& path, SourcePreset& source)
         return IPTCResult::failure(IPTCCartStore::kNotAPreset, "It is not a regular file.");
     }
     source.content.resize(info.st_size);
-    qsizetype done = 0;
-    while (done < source.content.size()) {
-        const ssize_t n = ::read(fd, source.content.data() + done, size_t(source.content.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int err = n < 0 ? errno : EIO;
-            ::close(fd);
-            return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(err));
-        }
-        done += n;
+    if (!XpReadAll(fd, source.content.data(), size_t(source.content.size()))) {
+        const int err = errno;
+        ::close(fd);
+        return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(err));
     }
     ::close(fd);
     source.modified = info.st_mtim;
@@ -121,17 +115,9 @@ IPTCResult BuildSlot(const QByteArray& folder, const SourcePreset& source)
     const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(errno));
-    qsizetype done = 0;
     int err = 0;
-    while (done < source.content.size() && !err) {
-        const ssize_t n = ::write(fd, source.content.constData() + done, size_t(source.content.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            err = n < 0 ? errno : EIO;
-        else
-            done += n;
-    }
+    if (!XpWriteAll(fd, source.content.constData(), size_t(source.content.size())))
+        err = errno;
     const struct timespec times[2] = {{0, UTIME_OMIT}, source.modified};
     if (!err && ::futimens(fd, times) != 0)
         err = errno;

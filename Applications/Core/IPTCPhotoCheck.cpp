@@ -78,7 +78,7 @@ IPTCPhotoCheck::PhotoResult IPTCPhotoCheck::checkPhoto(const IPTCFieldTexts& pre
     result.path = path;
     IPTCFieldTexts xmp;
     const QList<int> compared = comparedFields(preset);
-    const IPTCResult opened = IPTCPresetFile::open(path, xmp, compared);
+    const IPTCResult opened = IPTCPresetFile::open(path, xmp, &compared);
     if (!opened.ok && opened.cause != kNoXmp) {
         result.cause = opened.cause;
         return result;

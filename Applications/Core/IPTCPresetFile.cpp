@@ -4,23 +4,13 @@
 #include "IPTCMessages.h"
 #include "XMPMetaFile.h"
 
-IPTCResult IPTCPresetFile::open(const QString& path, IPTCFieldTexts& texts)
+IPTCResult IPTCPresetFile::open(const QString& path, IPTCFieldTexts& texts, const QList<int>* only)
 {
     XMPMetaFile file;
     QString cause;
     if (!IPTCPresetRules::load(file, path, &cause))
         return IPTCResult::failure(QString(IPTCMessages::kCannotRead).arg(path), cause);
-    texts = IPTCPresetRules::fieldTexts(file);
-    return IPTCResult::success();
-}
-
-IPTCResult IPTCPresetFile::open(const QString& path, IPTCFieldTexts& texts, const QList<int>& only)
-{
-    XMPMetaFile file;
-    QString cause;
-    if (!IPTCPresetRules::load(file, path, &cause))
-        return IPTCResult::failure(QString(IPTCMessages::kCannotRead).arg(path), cause);
-    texts = IPTCPresetRules::fieldTexts(file, &only);
+    texts = IPTCPresetRules::fieldTexts(file, only);
     return IPTCResult::success();
 }
 

@@ -12,9 +12,8 @@ class IPTCPresetFile {
 public:
     // The fifty texts of a file (preset, sidecar or photo). On failure the
     // message is "Cannot read" with the path, and the cause says why.
-    static IPTCResult open(const QString& path, IPTCFieldTexts& texts);
-    // The same for just some fields, as a check of many photos wants.
-    static IPTCResult open(const QString& path, IPTCFieldTexts& texts, const QList<int>& only);
+    // With only, just those fields are read, as a check of many photos wants.
+    static IPTCResult open(const QString& path, IPTCFieldTexts& texts, const QList<int>* only = nullptr);
     // Whether the texts may be saved; on failure the message to show.
     static IPTCResult check(const IPTCFieldTexts& texts);
     // Checks, refuses the cart folder, writes. written receives the file

@@ -16,6 +16,7 @@
 #include "XMPRawPacketReader.h"
 #include "XMPScopedString.h"
 #include "XMPToolkit.h"
+#include "XpDescriptor.h"
 #include "XpFile.h"
 #include "XpFileFormat.h"
 #include "XpFileSystem.h"
@@ -57,20 +58,6 @@ int CreateTemporaryBeside(const XpString& folder, size_t nameLength, XpString& t
             return -1;
     }
     return -1;
-}
-
-bool WriteAll(int fd, const std::string& document)
-{
-    size_t done = 0;
-    while (done < document.size()) {
-        const ssize_t n = ::write(fd, document.data() + done, document.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 } // namespace
@@ -254,7 +241,7 @@ bool XMPMetaFile::Save(const XpString& path)
                                          temporary);
     if (fd < 0)
         return Fail(SystemError(errno));
-    bool written = WriteAll(fd, document) && ::fsync(fd) == 0;
+    bool written = XpWriteAll(fd, document.data(), document.size()) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && written) {
         written = false;
