@@ -16,6 +16,7 @@
 #include "IPTCFieldId.h"
 #include "IPTCFileName.h"
 #include "IPTCPresetFile.h"
+#include "IPTCReaderPool.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ QList<IPTCCardImport::CardPreset> IPTCCardImport::list(const QString& volume, QS
     ::closedir(dir);
     names.sort();
     const QString folder = IPTCCardExport::cardFolder(volume);
+    QStringList toRead;
+    QList<qsizetype> readFor;  // the preset each read belongs to
     for (const QString& name : names) {
         const QRegularExpressionMatch match = kCardFileName.match(name);
         const int slot = match.hasMatch() ? match.captured(1).toInt() : 0;
@@ -97,17 +100,23 @@ QList<IPTCCardImport::CardPreset> IPTCCardImport::list(const QString& volume, QS
         preset.slot = slot;
         preset.file = name;
         struct stat info;
-        IPTCFieldTexts texts;
         if (lstat(IPTCFileName::encode(folder + name).constData(), &info) == 0 && S_ISLNK(info.st_mode)) {
             preset.cause = "It is a link.";
         } else {
-            const IPTCResult opened = IPTCPresetFile::open(folder + name, texts);
-            preset.valid = opened.ok;
-            preset.cause = opened.cause;
-            preset.presetName = texts[IPTCFieldId::kPresetName];
+            toRead << folder + name;
+            readFor << presets.size();
         }
         presets.append(preset);
     }
+    // Card files come from anywhere: they are parsed in the reader helpers.
+    IPTCReaderPool().run(toRead, nullptr, [&](qsizetype index, const IPTCPhotoData& data) {
+        CardPreset& preset = presets[readFor[index]];
+        IPTCFieldTexts texts;
+        const IPTCResult opened = IPTCPresetFile::opened(toRead[index], data, texts);
+        preset.valid = opened.ok;
+        preset.cause = opened.cause;
+        preset.presetName = texts[IPTCFieldId::kPresetName];
+    });
     return presets;
 }
 

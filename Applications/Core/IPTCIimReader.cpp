@@ -2,18 +2,14 @@
 
 #include <exiv2/exiv2.hpp>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <QStringDecoder>
 #include <QStringList>
 
 #include <map>
-#include <mutex>
 
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFieldId.h"
-#include "IPTCFileName.h"
 #include "IPTCTextRules.h"
 
 namespace {
@@ -53,94 +49,28 @@ QString Decode(const std::string& bytes)
     return utf8.hasError() ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size())) : text;
 }
 
-// exiv2's XMP toolkit is not thread-safe by itself: photos read on several
-// threads take turns in it through this lock.
-void LockXmpToolkit(void* mutex, bool lock)
-{
-    if (lock)
-        static_cast<std::mutex*>(mutex)->lock();
-    else
-        static_cast<std::mutex*>(mutex)->unlock();
-}
-
-// exiv2 is set up once per process, before any thread reads a photo.
+// exiv2 is set up once per process: quiet, its diagnostics are not ours.
 class QuietExiv2 {
 public:
-    QuietExiv2()
-    {
-        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-        Exiv2::XmpParser::initialize(LockXmpToolkit, &m_xmpToolkit);
-    }
-
-private:
-    std::mutex m_xmpToolkit;
+    QuietExiv2() { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); }
 };
-
-// A JPEG's Photoshop blocks (APP13), joined, without reading the rest of
-// the file; empty when it has none. exiv2 then finds and decodes the IIM in
-// them, which spares it the XMP and Exif it would otherwise parse too.
-QByteArray JpegPhotoshopBlocks(const QByteArray& path, bool& isJpeg)
-{
-    static const char kSignature[] = "Photoshop 3.0";  // with its NUL: 14 bytes
-    QByteArray blocks;
-    isJpeg = false;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return blocks;
-    unsigned char head[4];
-    if (::pread(fd, head, 2, 0) == 2 && head[0] == 0xFF && head[1] == 0xD8) {
-        isJpeg = true;
-        off_t at = 2;
-        for (int segment = 0; segment < 256 && ::pread(fd, head, 4, at) == 4 && head[0] == 0xFF; ++segment) {
-            const unsigned marker = head[1];
-            const unsigned length = unsigned(head[2]) << 8 | head[3];
-            // Image data follows the start of scan: no metadata past it.
-            if (marker == 0xDA || marker == 0xD9 || length < 2)
-                break;
-            if (marker == 0xED && length > 2 + sizeof kSignature) {
-                QByteArray payload(int(length - 2), '\0');
-                if (::pread(fd, payload.data(), size_t(payload.size()), at + 4) != payload.size())
-                    break;
-                if (payload.startsWith(QByteArray(kSignature, sizeof kSignature)))
-                    blocks += payload.mid(int(sizeof kSignature));
-            }
-            at += 2 + off_t(length);
-        }
-    }
-    ::close(fd);
-    return blocks;
-}
-
-// The photo's IIM records: from a JPEG's Photoshop blocks, or from any
-// other kind of file through exiv2's reader for it.
-void ReadIptc(const QString& path, Exiv2::IptcData& iptc)
-{
-    bool isJpeg = false;
-    const QByteArray blocks = JpegPhotoshopBlocks(IPTCFileName::encode(path), isJpeg);
-    if (isJpeg) {
-        const auto* data = reinterpret_cast<const Exiv2::byte*>(blocks.constData());
-        const Exiv2::byte* record = nullptr;
-        uint32_t header = 0, size = 0;
-        if (!blocks.isEmpty() && Exiv2::Photoshop::locateIptcIrb(data, long(blocks.size()), &record, &header, &size) == 0 &&
-            record + header + size <= data + blocks.size())
-            Exiv2::IptcParser::decode(iptc, record + header, size);
-        return;
-    }
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(IPTCFileName::encode(path).toStdString());
-    if (!image.get())
-        return;
-    image->readMetadata();
-    iptc = image->iptcData();
-}
 
 } // namespace
 
-bool IPTCIimReader::read(const QString& path, IPTCFieldTexts& texts, QString* cause)
+bool IPTCIimReader::decode(const std::string& records, IPTCFieldTexts& texts, QString* cause)
 {
     static const QuietExiv2 quiet;
+    if (records.empty())
+        return true;
     try {
         Exiv2::IptcData iptc;
-        ReadIptc(path, iptc);
+        // Only the record decoder: exiv2 never sees a file or picks a reader.
+        if (Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte*>(records.data()),
+                                      uint32_t(records.size())) != 0) {
+            if (cause)
+                *cause = "Its IPTC records are damaged.";
+            return false;
+        }
         std::map<int, QStringList> values;
         QStringList categories;
         for (const Exiv2::Iptcdatum& datum : iptc) {

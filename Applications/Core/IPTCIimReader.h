@@ -2,15 +2,18 @@
 
 #include <QString>
 
+#include <string>
+
 #include "IPTCPresetRules.h"
 
-// The IPTC-IIM datasets that cameras write beside XMP, read with exiv2 (a
+// The IPTC-IIM datasets that cameras write beside XMP, decoded with exiv2 (a
 // maintained and fuzzed metadata library; libiptcdata, the other one in
-// Debian, reads JPEG only and has not been maintained for years). Only the
-// fields that IIM carries are filled.
+// Debian, reads JPEG only and has not been maintained for years) from the
+// records that Tagwell's own readers found. Only the fields that IIM
+// carries are filled.
 class IPTCIimReader {
 public:
-    // The photo's IIM values as form texts by field ID; false, with the
-    // cause, when the photo cannot be read. A photo without IIM gives none.
-    static bool read(const QString& path, IPTCFieldTexts& texts, QString* cause = nullptr);
+    // The records' values as form texts by field ID; false, with the cause,
+    // when they cannot be decoded. No records give no texts.
+    static bool decode(const std::string& records, IPTCFieldTexts& texts, QString* cause = nullptr);
 };

@@ -7,6 +7,7 @@ inline constexpr char kOpenQuestion[] =
     "Your edits will be replaced.\r\nText that is too long may be cut off.\r\n\r\nNote:\r\n"
     "Only IPTC metadata that Tagwell can work with will be loaded.";
 inline constexpr char kCannotRead[] = "Cannot read '%1.'";
+inline constexpr char kNoXmp[] = "It holds no XMP metadata.";
 inline constexpr char kSaveInCartRefused[] = "Unable to save the file. Saving in this location is not allowed.";
 inline constexpr char kSaveFailed[] = "Unable to save the file.";
 inline constexpr char kSaveNotAscii[] = "Unable to save the file. Only US-ASCII characters are allowed in %1.";

@@ -10,13 +10,9 @@
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFieldId.h"
 #include "IPTCFileName.h"
-#include "IPTCIimReader.h"
-#include "IPTCPresetFile.h"
+#include "IPTCReaderPool.h"
 
 namespace {
-
-// The loader's answer for a photo without any XMP: then IIM alone counts.
-const char kNoXmp[] = "It holds no XMP metadata.";
 
 void CollectPhotos(const QByteArray& path, QStringList& photos, int depth)
 {
@@ -72,38 +68,27 @@ QList<int> IPTCPhotoCheck::comparedFields(const IPTCFieldTexts& preset)
     return ids;
 }
 
-IPTCPhotoCheck::PhotoResult IPTCPhotoCheck::checkPhoto(const IPTCFieldTexts& preset, const QString& path)
+IPTCPhotoCheck::PhotoResult IPTCPhotoCheck::compare(const IPTCFieldTexts& preset, const QString& path,
+                                                    const IPTCPhotoData& data)
 {
     PhotoResult result;
     result.path = path;
-    IPTCFieldTexts xmp;
-    const QList<int> compared = comparedFields(preset);
-    const IPTCResult opened = IPTCPresetFile::open(path, xmp, &compared);
-    if (!opened.ok && opened.cause != kNoXmp) {
-        result.cause = opened.cause;
+    if (!data.ok) {
+        result.cause = data.cause;
         return result;
     }
-    IPTCFieldTexts iim;
-    bool iimRead = false;
-    for (int id : compared) {
+    for (int id : comparedFields(preset)) {
         FieldResult field;
         field.id = id;
         field.preset = preset.at(id);
-        const auto fromXmp = xmp.find(id);
-        if (fromXmp != xmp.end() && !fromXmp->second.isEmpty()) {
+        const auto fromXmp = data.xmp.find(id);
+        const auto fromIim = data.iim.find(id);
+        if (fromXmp != data.xmp.end() && !fromXmp->second.isEmpty()) {
             field.photo = fromXmp->second;
             field.source = "XMP";
-        } else {
-            // IIM is read only when some field needs it.
-            if (!iimRead) {
-                iimRead = true;
-                IPTCIimReader::read(path, iim);
-            }
-            const auto fromIim = iim.find(id);
-            if (fromIim != iim.end() && !fromIim->second.isEmpty()) {
-                field.photo = fromIim->second;
-                field.source = "IIM";
-            }
+        } else if (fromIim != data.iim.end() && !fromIim->second.isEmpty()) {
+            field.photo = fromIim->second;
+            field.source = "IIM";
         }
         if (field.source.isEmpty())
             field.status = FieldStatus::Missing;
@@ -116,6 +101,18 @@ IPTCPhotoCheck::PhotoResult IPTCPhotoCheck::checkPhoto(const IPTCFieldTexts& pre
     }
     result.status = result.differing ? PhotoStatus::Differs : PhotoStatus::Ok;
     return result;
+}
+
+bool IPTCPhotoCheck::checkPhotos(const IPTCFieldTexts& preset, const QStringList& photos, int jobs,
+                                 const std::function<void(const PhotoResult&)>& done, const std::atomic<bool>* cancel)
+{
+    IPTCReaderPool::Options options;
+    options.jobs = jobs;
+    IPTCReaderPool pool(options);
+    const QList<int> compared = comparedFields(preset);
+    return pool.run(
+        photos, &compared,
+        [&](qsizetype index, const IPTCPhotoData& data) { done(compare(preset, photos[index], data)); }, cancel);
 }
 
 QString IPTCPhotoCheck::text(FieldStatus status)

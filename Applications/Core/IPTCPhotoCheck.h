@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <functional>
+
+#include "IPTCPhotoData.h"
 #include "IPTCPresetRules.h"
 
 // Whether test shots carry a preset: every field the preset fills (but its
@@ -33,7 +37,14 @@ public:
 
     // The fields of a preset that are compared.
     static QList<int> comparedFields(const IPTCFieldTexts& preset);
-    static PhotoResult checkPhoto(const IPTCFieldTexts& preset, const QString& path);
+    // One photo's verdict from what reading it gave.
+    static PhotoResult compare(const IPTCFieldTexts& preset, const QString& path, const IPTCPhotoData& data);
+    // Every photo, read in reader helpers (jobs at once; 0: one per core),
+    // done called in the order of photos as verdicts arrive. False when
+    // cancelled.
+    static bool checkPhotos(const IPTCFieldTexts& preset, const QStringList& photos, int jobs,
+                            const std::function<void(const PhotoResult&)>& done,
+                            const std::atomic<bool>* cancel = nullptr);
     // The photos among the paths, folders searched through (as a card's
     // DCIM is), in order: JPEG, TIFF and the raw kinds the editor reads.
     static QStringList photosIn(const QStringList& paths);

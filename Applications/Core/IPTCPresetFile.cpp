@@ -2,16 +2,28 @@
 
 #include "IPTCCartPaths.h"
 #include "IPTCMessages.h"
+#include "IPTCPhotoReader.h"
+#include "IPTCReaderPool.h"
 #include "XMPMetaFile.h"
 
-IPTCResult IPTCPresetFile::open(const QString& path, IPTCFieldTexts& texts, const QList<int>* only)
+IPTCResult IPTCPresetFile::opened(const QString& path, const IPTCPhotoData& data, IPTCFieldTexts& texts)
 {
-    XMPMetaFile file;
-    QString cause;
-    if (!IPTCPresetRules::load(file, path, &cause))
-        return IPTCResult::failure(QString(IPTCMessages::kCannotRead).arg(path), cause);
-    texts = IPTCPresetRules::fieldTexts(file, only);
+    if (!data.ok)
+        return IPTCResult::failure(QString(IPTCMessages::kCannotRead).arg(path), data.cause);
+    if (!data.hasXmp)
+        return IPTCResult::failure(QString(IPTCMessages::kCannotRead).arg(path), IPTCMessages::kNoXmp);
+    texts = data.xmp;
     return IPTCResult::success();
+}
+
+IPTCResult IPTCPresetFile::open(const QString& path, IPTCFieldTexts& texts)
+{
+    return opened(path, IPTCPhotoReader::read(path), texts);
+}
+
+IPTCResult IPTCPresetFile::openApart(const QString& path, IPTCFieldTexts& texts)
+{
+    return opened(path, IPTCReaderPool::readOne(path), texts);
 }
 
 IPTCResult IPTCPresetFile::check(const IPTCFieldTexts& texts)

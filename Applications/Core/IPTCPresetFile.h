@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "IPTCPhotoData.h"
 #include "IPTCPresetRules.h"
 #include "IPTCResult.h"
 
@@ -12,8 +13,14 @@ class IPTCPresetFile {
 public:
     // The fifty texts of a file (preset, sidecar or photo). On failure the
     // message is "Cannot read" with the path, and the cause says why.
-    // With only, just those fields are read, as a check of many photos wants.
-    static IPTCResult open(const QString& path, IPTCFieldTexts& texts, const QList<int>* only = nullptr);
+    // Read in this process: for Tagwell's own files (the cart's presets).
+    static IPTCResult open(const QString& path, IPTCFieldTexts& texts);
+    // The same, read in the reader helper: for files from outside (photos,
+    // sidecars, presets on a card or named by the user), which must not
+    // be able to crash or stall the caller.
+    static IPTCResult openApart(const QString& path, IPTCFieldTexts& texts);
+    // The outcome of a read as open gives it.
+    static IPTCResult opened(const QString& path, const IPTCPhotoData& data, IPTCFieldTexts& texts);
     // Whether the texts may be saved; on failure the message to show.
     static IPTCResult check(const IPTCFieldTexts& texts);
     // Checks, refuses the cart folder, writes. written receives the file

@@ -53,13 +53,18 @@ bool IPTCPresetRules::isPresetName(const QString& path)
     return path.endsWith(".xmp") || path.endsWith(".XMP");
 }
 
+QString IPTCPresetRules::presetTooLarge(qint64 size)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return QString("A preset file holds at most %1 bytes; this one has %2.")
+        .arg(english.toString(kMaxPresetFileBytes), english.toString(size));
+}
+
 bool IPTCPresetRules::load(XMPMetaFile& file, const QString& path, QString* cause)
 {
     if (isOverPresetSizeLimit(path)) {
         if (cause)
-            *cause = QString("A preset file holds at most %1 bytes; this one has %2.")
-                         .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(kMaxPresetFileBytes))
-                         .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(XpFile(IPTCFileName::toXp(path)).GetLength()));
+            *cause = presetTooLarge(XpFile(IPTCFileName::toXp(path)).GetLength());
         return false;
     }
     if (file.Load(IPTCFileName::toXp(path)))

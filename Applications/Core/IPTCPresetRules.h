@@ -18,6 +18,8 @@ public:
     static constexpr qint64 kMaxPresetFileBytes = 53248;
 
     static bool isOverPresetSizeLimit(const QString& path);
+    // Why a file of that size is refused as a preset.
+    static QString presetTooLarge(qint64 size);
     // True for a name that ends in ".xmp" or ".XMP": a preset, not a photo.
     static bool isPresetName(const QString& path);
     // The size test, then the file's XMP into the object. On false the

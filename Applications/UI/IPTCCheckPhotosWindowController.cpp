@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -43,7 +45,7 @@ QIcon StatusIcon(IPTCPhotoCheck::FieldStatus status)
 
 IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(const IPTCFieldTexts& formTexts, QWidget* parent)
     : QDialog(parent), m_formTexts(formTexts), m_presetBox(new QComboBox(this)), m_table(new QTableWidget(this)),
-      m_summary(new QLabel(this))
+      m_summary(new QLabel(this)), m_progress(new QProgressBar(this)), m_cancel(new QPushButton("Cancel", this))
 {
     setWindowTitle("Check Photos");
     resize(760, 480);
@@ -69,17 +71,35 @@ IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(const IPTCField
     m_table->horizontalHeader()->setDefaultSectionSize(180);
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
+    m_progress->setAccessibleName("Photos checked");
+    m_progress->setTextVisible(false);
+    m_progress->hide();
+    m_cancel->setAccessibleName("Cancel the check");
+    m_cancel->hide();
+    auto* status = new QHBoxLayout;
+    status->addWidget(m_summary, 1);
+    status->addWidget(m_progress);
+    status->addWidget(m_cancel);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
-    layout->addWidget(m_summary);
+    layout->addLayout(status);
     layout->addWidget(buttons);
+    connect(m_cancel, &QPushButton::clicked, this, &IPTCCheckPhotosWindowController::stopChecking);
     connect(addPhotos, &QPushButton::clicked, this, &IPTCCheckPhotosWindowController::chooseFiles);
     connect(addFolder, &QPushButton::clicked, this, &IPTCCheckPhotosWindowController::chooseFolder);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_presetBox, &QComboBox::currentIndexChanged, this, &IPTCCheckPhotosWindowController::recheck);
     recheck();
+}
+
+IPTCCheckPhotosWindowController::~IPTCCheckPhotosWindowController()
+{
+    if (m_cancelled)
+        m_cancelled->store(true);
+    if (m_worker.joinable())
+        m_worker.join();
 }
 
 void IPTCCheckPhotosWindowController::chooseFiles()
@@ -120,8 +140,19 @@ IPTCFieldTexts IPTCCheckPhotosWindowController::currentPreset(QString* cause) co
     return texts;
 }
 
+void IPTCCheckPhotosWindowController::stopChecking()
+{
+    if (m_cancelled)
+        m_cancelled->store(true);
+    if (m_worker.joinable())
+        m_worker.join();
+    if (m_checking)
+        finish(false);
+}
+
 void IPTCCheckPhotosWindowController::recheck()
 {
+    stopChecking();
     QString cause;
     const IPTCFieldTexts preset = currentPreset(&cause);
     const QList<int> fields = IPTCPhotoCheck::comparedFields(preset);
@@ -132,37 +163,98 @@ void IPTCCheckPhotosWindowController::recheck()
     for (int id : fields)
         rowLabels << QStringFromXpString(IPTCFieldCatalogue::GetLabelName(id));
     m_table->setVerticalHeaderLabels(rowLabels);
-    int good = 0;
     for (int column = 0; column < int(m_photos.size()); ++column) {
-        const IPTCPhotoCheck::PhotoResult result = IPTCPhotoCheck::checkPhoto(preset, m_photos[column]);
         auto* header = new QTableWidgetItem(IPTCFileName::readable(QFileInfo(m_photos[column]).fileName()));
         header->setToolTip(IPTCFileName::readable(m_photos[column]));
         m_table->setHorizontalHeaderItem(column, header);
-        QString verdict = result.status == IPTCPhotoCheck::PhotoStatus::Unreadable
-                              ? "Cannot read: " + result.cause
-                              : (result.differing ? QString("%1 of %2 fields differ").arg(result.differing).arg(result.compared)
-                                                  : QString("OK"));
-        auto* summary = new QTableWidgetItem(verdict);
-        summary->setToolTip(verdict);
-        m_table->setItem(0, column, summary);
-        if (result.status == IPTCPhotoCheck::PhotoStatus::Ok)
-            ++good;
-        for (int row = 0; row < int(result.fields.size()); ++row) {
-            const IPTCPhotoCheck::FieldResult& field = result.fields[row];
-            auto* item = new QTableWidgetItem(StatusIcon(field.status), IPTCPhotoCheck::text(field.status));
-            QString tip = "Preset: " + field.preset;
-            tip += field.source.isEmpty() ? "\nPhoto: (none)" : "\nPhoto: " + field.photo + " (" + field.source + ")";
-            item->setToolTip(tip);
-            m_table->setItem(row + 1, column, item);
-        }
     }
-    if (!cause.isEmpty())
-        m_summary->setText(cause);
-    else if (m_photos.isEmpty())
-        m_summary->setText(QString("%1 fields of the preset will be compared. Add photos or a folder of them.")
-                               .arg(fields.size()));
-    else
+    m_done = 0;
+    m_good = 0;
+    if (!cause.isEmpty() || m_photos.isEmpty()) {
+        m_summary->setText(!cause.isEmpty() ? cause
+                                            : QString("%1 fields of the preset will be compared. Add photos or a folder of them.")
+                                                  .arg(fields.size()));
+        return;
+    }
+    m_checking = true;
+    m_progress->setRange(0, int(m_photos.size()));
+    m_progress->setValue(0);
+    m_progress->show();
+    m_cancel->show();
+    showProgress();
+    // The thread owns copies; answers reach the window as queued calls,
+    // which Qt drops once the window is gone.
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_cancelled = cancelled;
+    const QStringList photos = m_photos;
+    m_worker = std::thread([this, preset, photos, cancelled] {
+        int column = 0;
+        const bool complete = IPTCPhotoCheck::checkPhotos(
+            preset, photos, 0,
+            [&](const IPTCPhotoCheck::PhotoResult& result) {
+                QMetaObject::invokeMethod(
+                    this, [this, column, result, cancelled] {
+                        if (!cancelled->load())
+                            showResult(column, result);
+                    },
+                    Qt::QueuedConnection);
+                ++column;
+            },
+            cancelled.get());
+        QMetaObject::invokeMethod(
+            this, [this, complete, cancelled] {
+                if (!cancelled->load() && m_checking)
+                    finish(complete);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void IPTCCheckPhotosWindowController::showResult(int column, const IPTCPhotoCheck::PhotoResult& result)
+{
+    const QString verdict = result.status == IPTCPhotoCheck::PhotoStatus::Unreadable
+                                ? "Cannot read: " + result.cause
+                                : (result.differing ? QString("%1 of %2 fields differ").arg(result.differing).arg(result.compared)
+                                                    : QString("OK"));
+    auto* summary = new QTableWidgetItem(verdict);
+    summary->setToolTip(verdict);
+    m_table->setItem(0, column, summary);
+    if (result.status == IPTCPhotoCheck::PhotoStatus::Ok)
+        ++m_good;
+    for (int row = 0; row < int(result.fields.size()); ++row) {
+        const IPTCPhotoCheck::FieldResult& field = result.fields[row];
+        auto* item = new QTableWidgetItem(StatusIcon(field.status), IPTCPhotoCheck::text(field.status));
+        QString tip = "Preset: " + field.preset;
+        tip += field.source.isEmpty() ? "\nPhoto: (none)" : "\nPhoto: " + field.photo + " (" + field.source + ")";
+        item->setToolTip(tip);
+        m_table->setItem(row + 1, column, item);
+    }
+    ++m_done;
+    m_progress->setValue(m_done);
+    showProgress();
+}
+
+void IPTCCheckPhotosWindowController::showProgress()
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    m_summary->setText(QString("Checking %1 of %2 photos…")
+                           .arg(english.toString(std::min(m_done + 1, int(m_photos.size()))),
+                                english.toString(m_photos.size())));
+}
+
+void IPTCCheckPhotosWindowController::finish(bool complete)
+{
+    if (m_worker.joinable())
+        m_worker.join();
+    m_checking = false;
+    m_progress->hide();
+    m_cancel->hide();
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    if (complete)
         m_summary->setText(QString("%1 of %2 photos carry every field of the preset unchanged.")
-                               .arg(good)
-                               .arg(m_photos.size()));
+                               .arg(english.toString(m_good), english.toString(m_photos.size())));
+    else
+        m_summary->setText(QString("Check cancelled: %1 of %2 photos checked.")
+                               .arg(english.toString(m_done), english.toString(m_photos.size())));
+    emit checkFinished();
 }

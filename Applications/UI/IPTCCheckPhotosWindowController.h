@@ -2,20 +2,29 @@
 
 #include <QDialog>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #include "IPTCPhotoCheck.h"
 
 class QComboBox;
 class QLabel;
+class QProgressBar;
+class QPushButton;
 class QTableWidget;
 
 // Checks test shots against a preset (the form's, or a cart slot's): one
 // row per compared field, one column per photo, each cell marked same,
-// differs or missing by icon and word, the two values in its tooltip.
+// differs or missing by icon and word, the two values in its tooltip. The
+// photos are read in reader helpers on a thread of the window's own: the
+// table fills as verdicts arrive, and Cancel stops the run.
 class IPTCCheckPhotosWindowController : public QDialog {
     Q_OBJECT
 
 public:
     IPTCCheckPhotosWindowController(const IPTCFieldTexts& formTexts, QWidget* parent = nullptr);
+    ~IPTCCheckPhotosWindowController() override;
 
     // Adds photos (folders are searched) and checks them.
     void addPaths(const QStringList& paths);
@@ -25,9 +34,21 @@ public:
     QComboBox* presetBox() const { return m_presetBox; }
     QTableWidget* table() const { return m_table; }
     QLabel* summary() const { return m_summary; }
+    QProgressBar* progress() const { return m_progress; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    // True while photos are being checked.
+    bool isChecking() const { return m_checking; }
+
+signals:
+    // A run ended, complete or cancelled.
+    void checkFinished();
 
 private:
     void recheck();
+    void stopChecking();
+    void showResult(int column, const IPTCPhotoCheck::PhotoResult& result);
+    void showProgress();
+    void finish(bool complete);
     IPTCFieldTexts currentPreset(QString* cause) const;
 
     IPTCFieldTexts m_formTexts;
@@ -35,4 +56,11 @@ private:
     QComboBox* m_presetBox;
     QTableWidget* m_table;
     QLabel* m_summary;
+    QProgressBar* m_progress;
+    QPushButton* m_cancel;
+    std::thread m_worker;
+    std::shared_ptr<std::atomic<bool>> m_cancelled;
+    bool m_checking = false;
+    int m_done = 0;
+    int m_good = 0;
 };

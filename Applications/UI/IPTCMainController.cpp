@@ -100,7 +100,11 @@ void IPTCMainController::openXMPFile(const QString& path)
         return;
     m_lastOpenFileDir = QFileInfo(path).path();
     IPTCFieldTexts texts;
-    const IPTCResult opened = IPTCPresetFile::open(path, texts);
+    // Read in the reader helper: a hostile file costs an alert, never the
+    // window and its edits.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const IPTCResult opened = IPTCPresetFile::openApart(path, texts);
+    QApplication::restoreOverrideCursor();
     if (!opened.ok) {
         m_openFilePath.clear();
         IPTCAlert::run(opened.message, {"OK"}, opened.cause);

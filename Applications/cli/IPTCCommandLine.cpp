@@ -39,7 +39,7 @@ const char kUsage[] =
     "       tagwell-cli export DIR\n"
     "       tagwell-cli card list [--json] VOLUME\n"
     "       tagwell-cli card import [--replace] VOLUME\n"
-    "       tagwell-cli check [--json] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"
+    "       tagwell-cli check [--json] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"
     "       tagwell-cli --help | --version\n";
 
 const char kHelp[] =
@@ -64,7 +64,9 @@ const char kHelp[] =
     "                     slots are kept unless --replace is given\n"
     "  check PRESET PHOTO compare every field the preset fills with what each photo\n"
     "                     carries (XMP, or IIM where XMP has none); folders are\n"
-    "                     searched; --slot N takes the preset in cart slot N\n"
+    "                     searched; --slot N takes the preset in cart slot N;\n"
+    "                     photos are read N at a time with --jobs N (default:\n"
+    "                     one per core), each in a reader process of its own\n"
     "\n"
     "Field IDs run from 2000 to 2049; 'tagwell-cli show --json' lists them all.\n"
     "Exit status: 0 done, 1 refused or failed, 2 a wrong command line.\n";
@@ -95,7 +97,7 @@ const char* const kCommandUsage[][2] = {
     {"volumes", "Usage: tagwell-cli volumes\n"},
     {"export", "Usage: tagwell-cli export DIR\n"},
     {"card", "Usage: tagwell-cli card list [--json] VOLUME\n       tagwell-cli card import [--replace] VOLUME\n"},
-    {"check", "Usage: tagwell-cli check [--json] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"},
+    {"check", "Usage: tagwell-cli check [--json] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"},
 };
 
 // The usage and help lines of one command.
@@ -132,6 +134,28 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments)
 bool Repeated(const QCommandLineParser& parser, const QString& name)
 {
     return parser.optionNames().count(name) > 1;
+}
+
+QString JsonString(const QString& text)
+{
+    // An array's compact form, without its brackets, is the string's.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString JsonPhoto(const IPTCPhotoCheck::PhotoResult& result)
+{
+    QJsonObject fields;
+    for (const IPTCPhotoCheck::FieldResult& field : result.fields) {
+        QJsonObject entry{{"status", IPTCPhotoCheck::text(field.status)}, {"preset", field.preset}, {"photo", field.photo}};
+        if (!field.source.isEmpty())
+            entry.insert("source", field.source);
+        fields.insert(QString::number(field.id), entry);
+    }
+    QJsonObject photo{{"path", result.path}, {"status", IPTCPhotoCheck::text(result.status)}, {"fields", fields}};
+    if (!result.cause.isEmpty())
+        photo.insert("cause", result.cause);
+    return QString::fromUtf8(QJsonDocument(photo).toJson(QJsonDocument::Compact));
 }
 
 QString Label(int controlId)
@@ -289,7 +313,7 @@ int IPTCCommandLine::show(const QStringList& arguments)
     const QString path = parser.positionalArguments().first();
 
     IPTCFieldTexts texts;
-    const IPTCResult opened = IPTCPresetFile::open(path, texts);
+    const IPTCResult opened = IPTCPresetFile::openApart(path, texts);
     if (!opened.ok) {
         print(m_err, opened.text() + "\n");
         return 1;
@@ -499,7 +523,8 @@ int IPTCCommandLine::check(const QStringList& arguments)
     QCommandLineParser parser;
     parser.addOption({"json", "The results as JSON."});
     parser.addOption({"slot", "The preset in cart slot N.", "N"});
-    if (!Parse(parser, arguments) || Repeated(parser, "slot"))
+    parser.addOption({"jobs", "Photos read at once.", "N"});
+    if (!Parse(parser, arguments) || Repeated(parser, "slot") || Repeated(parser, "jobs"))
         return usage();
     QStringList words = parser.positionalArguments();
     QString presetPath;
@@ -520,40 +545,38 @@ int IPTCCommandLine::check(const QStringList& arguments)
     }
     if (words.isEmpty())
         return usage();
+    const bool json = parser.isSet("json");
+    int jobs = 0;
+    if (parser.isSet("jobs")) {
+        bool number = false;
+        jobs = parser.value("jobs").toInt(&number);
+        if (!number || jobs < 1 || jobs > 256)
+            return usage();
+    }
     IPTCFieldTexts preset;
-    const IPTCResult opened = IPTCPresetFile::open(presetPath, preset);
+    const IPTCResult opened = IPTCPresetFile::openApart(presetPath, preset);
     if (!opened.ok) {
         print(m_err, opened.text() + "\n");
         return 1;
     }
-    const bool json = parser.isSet("json");
-    QJsonArray photos;
     bool allOk = true;
-    // One photo at a time: memory stays flat however many there are. (Not
-    // on several threads: exempi's file handlers are not thread-safe.)
-    for (const QString& path : IPTCPhotoCheck::photosIn(words)) {
-        const IPTCPhotoCheck::PhotoResult result = IPTCPhotoCheck::checkPhoto(preset, path);
+    bool first = true;
+    if (json)
+        print(m_out, "{\"preset\": " + JsonString(presetPath) + ",\n \"photos\": [");
+    // Each verdict is printed as it arrives, in the photos' order, and
+    // then forgotten: memory stays flat however many photos there are.
+    IPTCPhotoCheck::checkPhotos(preset, IPTCPhotoCheck::photosIn(words), jobs,
+                                [&](const IPTCPhotoCheck::PhotoResult& result) {
         allOk = allOk && result.status == IPTCPhotoCheck::PhotoStatus::Ok;
         if (json) {
-            QJsonObject fields;
-            for (const IPTCPhotoCheck::FieldResult& field : result.fields) {
-                QJsonObject entry{{"status", IPTCPhotoCheck::text(field.status)},
-                                  {"preset", field.preset},
-                                  {"photo", field.photo}};
-                if (!field.source.isEmpty())
-                    entry.insert("source", field.source);
-                fields.insert(QString::number(field.id), entry);
-            }
-            QJsonObject photo{{"path", result.path}, {"status", IPTCPhotoCheck::text(result.status)}, {"fields", fields}};
-            if (!result.cause.isEmpty())
-                photo.insert("cause", result.cause);
-            photos.append(photo);
-            continue;
+            print(m_out, (first ? "\n  " : ",\n  ") + JsonPhoto(result));
+            first = false;
+            return;
         }
         if (result.status == IPTCPhotoCheck::PhotoStatus::Unreadable) {
             print(m_out, Escaped(result.path) + ": " + QString(IPTCMessages::kCannotRead).arg(result.path) + " " +
                              result.cause + "\n");
-            continue;
+            return;
         }
         print(m_out, Escaped(result.path) + ": " +
                          (result.differing ? QString("%1 of %2 fields differ").arg(result.differing).arg(result.compared)
@@ -568,9 +591,8 @@ int IPTCCommandLine::check(const QStringList& arguments)
                 line += ", photo \"" + Escaped(field.photo) + "\" (" + field.source + ")";
             print(m_out, line + "\n");
         }
-    }
+    });
     if (json)
-        print(m_out, QString::fromUtf8(QJsonDocument(QJsonObject{{"preset", presetPath}, {"photos", photos}})
-                                           .toJson(QJsonDocument::Indented)));
+        print(m_out, "\n ]\n}\n");
     return allOk ? 0 : 1;
 }

@@ -284,7 +284,16 @@ int32_t XpStringT<T>::ReverseFind(T c) const
 template <typename T>
 int XpStringT<T>::CompareNoCase(const T* text) const
 {
-    return strcasecmp(m_pchData, text ? text : "");
+    // ASCII letters only: the locale's rules (a Turkish dotless i) must not
+    // decide whether two file names match.
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : int(c); };
+    const auto* a = reinterpret_cast<const unsigned char*>(m_pchData);
+    const auto* b = reinterpret_cast<const unsigned char*>(text ? text : "");
+    for (;; ++a, ++b) {
+        const int difference = lower(*a) - lower(*b);
+        if (difference != 0 || *a == 0)
+            return difference;
+    }
 }
 
 template <typename T>

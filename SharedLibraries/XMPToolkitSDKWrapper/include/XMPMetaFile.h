@@ -20,7 +20,13 @@ public:
 
     // True when XMP was found and read; on false the wrapper keeps what it
     // held and LastError says why. Only regular files are read.
+    // The file's kind is told by its content (XpPhotoReader): a sidecar is
+    // parsed whole, a photo's packet is found by Tagwell's own readers; a
+    // name ending in ".xmp" must hold an XMP document.
     bool Load(const XpString& path);
+    // A packet or document already read, as XpPhotoReader gives it; the
+    // empty packet is a photo without XMP.
+    bool LoadPacket(const std::string& packet);
     // Writes the preset as <folder>/<base name>.xmp. The previous file is
     // replaced only once the new one is completely written; on false
     // LastError says why.
@@ -47,9 +53,6 @@ public:
 private:
     bool Fail(const XpString& cause);
     bool ParseInto(const char* data, size_t length);
-    bool LoadRawFile(const XpString& path);
-    bool LoadSidecar(const XpString& path);
-    bool LoadThroughHandlers(const XpString& path);
 
     XpSharedPtr<XMPMetaWrapper> m_xmpMetaWrapper;
     XpString m_lastError;

@@ -13,20 +13,18 @@
 #include "XMPMetaWrapper.h"
 #include "XMPNestingGuard.h"
 #include "XMPPacketCheck.h"
-#include "XMPRawPacketReader.h"
 #include "XMPScopedString.h"
 #include "XMPToolkit.h"
 #include "XpDescriptor.h"
 #include "XpFile.h"
-#include "XpFileFormat.h"
+#include "XpFileKind.h"
 #include "XpFileSystem.h"
 #include "XpPath.h"
+#include "XpPhotoReader.h"
 
 namespace {
 
 const XpString kPresetExtension(".xmp");
-
-constexpr size_t kMarkerWindow = 100;
 
 const char kNoXmp[] = "It holds no XMP metadata.";
 
@@ -105,8 +103,16 @@ bool XMPMetaFile::ParseInto(const char* data, size_t length)
     XpString cause;
     if (!XMPPacketCheck::IsAcceptable(data, length, cause))
         return Fail(cause);
-    if (!XMPNestingGuard::IsWithinLimit(data, length))
+    switch (XMPNestingGuard::Check(data, length)) {
+    case XMPNestingGuard::Verdict::Fine:
+        break;
+    case XMPNestingGuard::Verdict::TooDeep:
         return Fail("Its XMP nests deeper than any real metadata.");
+    case XMPNestingGuard::Verdict::TooManyProperties:
+        return Fail("Its XMP holds more properties in one place than any real metadata.");
+    case XMPNestingGuard::Verdict::TooManyNamespaces:
+        return Fail("Its XMP declares more namespaces than any real metadata.");
+    }
     XmpPtr meta = xmp_new_empty();
     if (!xmp_parse(meta, data, length)) {
         XpString text;
@@ -121,89 +127,24 @@ bool XMPMetaFile::ParseInto(const char* data, size_t length)
 bool XMPMetaFile::Load(const XpString& path)
 {
     m_lastError = XpString();
-    // TIFF-structured files are read here rather than by the toolkit, which
-    // would allocate whatever length the file's directory claims.
-    const uint32_t family = XpFormatFamily(XpGetFileFormat(path));
-    if (family == XP_FORMAT_FAMILY_RAW || family == XP_FORMAT_FAMILY_TIFF)
-        return LoadRawFile(path);
-    if (XpGetExtension(path).CompareNoCase(kPresetExtension) == 0)
-        return LoadSidecar(path);
-    return LoadThroughHandlers(path);
-}
-
-bool XMPMetaFile::LoadRawFile(const XpString& path)
-{
-    std::string packet;
-    XpString cause;
-    if (!XMPRawPacketReader::ReadPacket(path, packet, cause))
-        return Fail(cause.IsEmpty() ? XpString(kNoXmp) : cause);
-    return ParseInto(packet.data(), packet.size());
-}
-
-bool XMPMetaFile::LoadSidecar(const XpString& path)
-{
-    XpFile file(path);
-    const XpStatus status = file.Open(XP_FILE_READ | XP_FILE_REGULAR_ONLY, 2);
-    if (status != XP_OK)
-        return Fail(XpStatusDescription(status));
-    char head[kMarkerWindow];
-    uint32_t got = 0;
-    file.Read(head, sizeof head, &got);
-    if (std::string(head, strnlen(head, got)).find("<x:xmpmeta") == std::string::npos)
+    XpPhotoBlocks blocks;
+    std::string cause;
+    const bool read = XpPhotoReader::ReadFile(path.GetBuffer(), blocks, cause);
+    // A name that promises a preset must hold XMP, whatever else it holds.
+    const bool presetName = XpEndsWithNoCase(path.GetBuffer(), kPresetExtension.GetBuffer());
+    if (presetName && blocks.kind != XpFileKind::Xmp && (read || cause == XpPhotoReader::kNotAPhoto))
         return Fail("It is not an XMP document.");
-
-    const int64_t length = file.GetLength();
-    if (length > static_cast<int64_t>(XMPPacketCheck::kMaxPacketBytes))
-        return Fail("Its XMP packet is larger than 2 MiB.");
-    if (length <= 0 || file.Seek(0, SEEK_SET) != XP_OK)
-        return Fail("The file could not be read.");
-    std::vector<char> document(static_cast<size_t>(length));
-    if (file.Read(document.data(), static_cast<uint32_t>(length)) != XP_OK)
-        return Fail("The file could not be read.");
-    return ParseInto(document.data(), document.size());
+    if (!read)
+        return Fail(cause.c_str());
+    return LoadPacket(blocks.xmp);
 }
 
-bool XMPMetaFile::LoadThroughHandlers(const XpString& path)
+bool XMPMetaFile::LoadPacket(const std::string& packet)
 {
-    // The toolkit opens by name: check first that no pipe can block it.
-    const XpStatus status = XpCheckRegularFile(path);
-    if (status != XP_OK)
-        return Fail(XpStatusDescription(status));
-    const auto open = [&path](uint32_t options) -> XmpFilePtr {
-        XmpFilePtr files = xmp_files_new();
-        if (files && xmp_files_open(files, path.GetBuffer(), static_cast<XmpOpenFileOptions>(options)))
-            return files;
-        if (files)
-            xmp_files_free(files);
-        return nullptr;
-    };
-    // Only the XMP: the handlers then leave the legacy IPTC and Photoshop
-    // blocks alone, which they would read and complain about.
-    XmpFilePtr files = open(XMP_OPEN_READ | XMP_OPEN_USESMARTHANDLER | XMP_OPEN_ONLYXMP);
-    if (!files) {
-        XpString cause;
-        if (!XMPPacketCheck::AreWrappedPacketsAcceptable(path, cause))
-            return Fail(cause);
-        files = open(XMP_OPEN_FORUPDATE | XMP_OPEN_USEPACKETSCANNING);
-    }
-    if (!files)
+    m_lastError = XpString();
+    if (packet.empty())
         return Fail(kNoXmp);
-
-    // The raw packet, not the parsed one: it goes through the nesting check
-    // before the parser sees it.
-    XMPScopedString packet;
-    XmpPacketInfo info;
-    std::memset(&info, 0, sizeof info);
-    info.offset = -1;
-    info.length = -1;
-    xmp_files_get_xmp_xmpstring(files, packet.ptr, &info);
-    xmp_files_close(files, XMP_CLOSE_NOOPTION);
-    xmp_files_free(files);
-
-    const size_t length = xmp_string_len(packet.ptr);
-    if (length == 0 || info.length <= 0)
-        return Fail(kNoXmp);
-    return ParseInto(xmp_string_cstr(packet.ptr), length);
+    return ParseInto(packet.data(), packet.size());
 }
 
 bool XMPMetaFile::Serialize(std::string& document) const

@@ -3,14 +3,28 @@
 #include <cstddef>
 
 // The toolkit's parser recurses once per level of XML nesting and overflows
-// the stack on deep documents. These checks run over the raw bytes first.
+// the stack on deep documents, and it spends time quadratic in the number
+// of properties of one element and in the number of namespaces. These
+// checks run over the raw bytes first.
 class XMPNestingGuard {
 public:
     // Far deeper than any real XMP (about a dozen levels), far below what
     // overflows the stack.
     static constexpr int kMaxDepth = 256;
+    // Real metadata has a few hundred properties on its busiest element
+    // and a few dozen namespaces; at these limits a packet still parses in
+    // well under a second.
+    static constexpr int kMaxSiblings = 5000;
+    static constexpr int kMaxNamespaces = 10000;
 
-    // True when no element of the document nests deeper than maxDepth. The
-    // text may be UTF-8, UTF-16 or UTF-32, detected as the toolkit does.
-    static bool IsWithinLimit(const char* data, size_t length, int maxDepth = kMaxDepth);
+    enum class Verdict { Fine, TooDeep, TooManyProperties, TooManyNamespaces };
+
+    // The document's markup judged under every encoding the toolkit might
+    // read it in (UTF-8, UTF-16, UTF-32, detected as the toolkit does).
+    static Verdict Check(const char* data, size_t length, int maxDepth = kMaxDepth);
+    // True when no element nests deeper than maxDepth.
+    static bool IsWithinLimit(const char* data, size_t length, int maxDepth = kMaxDepth)
+    {
+        return Check(data, length, maxDepth) != Verdict::TooDeep;
+    }
 };

@@ -2,9 +2,6 @@
 
 #include "XpUtf8.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -92,71 +89,24 @@ bool XMPPacketCheck::IsAcceptable(const char* data, size_t length, XpString& cau
     while (n > 0 && b[n - 1] == 0)
         --n;
     for (size_t i = 0; i < n;) {
-        uint32_t c = 0;
-        if (!XpNextUtf8(b, n, i, c)) {
+        // Markup is ASCII: one comparison per byte there, the decoder only
+        // for the rest.
+        const unsigned char byte = b[i];
+        if (byte >= 0x20 && byte < 0x80) {
+            ++i;
+            continue;
+        }
+        uint32_t c = byte;
+        if (byte >= 0x80 && !XpNextUtf8(b, n, i, c)) {
             cause = "Its XMP is not valid UTF-8.";
             return false;
         }
+        if (byte < 0x80)
+            ++i;
         if (!IsXmlChar(c)) {
             cause = "Its XMP holds characters that XML does not allow.";
             return false;
         }
     }
     return true;
-}
-
-namespace {
-
-constexpr char kBegin[] = "<?xpacket begin";
-constexpr char kEnd[] = "<?xpacket end";
-
-constexpr size_t kPiece = 1 << 20;
-
-// Offset of the first occurrence of the marker at or after start, or -1;
-// buffer holds kPiece bytes.
-int64_t FindInFile(int fd, int64_t start, const char* marker, char* buffer)
-{
-    const size_t markerLength = std::strlen(marker);
-    int64_t offset = start;
-    for (;;) {
-        const ssize_t got = ::pread(fd, buffer, kPiece, offset);
-        if (got <= 0 || static_cast<size_t>(got) < markerLength)
-            return -1;
-        const void* hit = memmem(buffer, static_cast<size_t>(got), marker, markerLength);
-        if (hit)
-            return offset + (static_cast<const char*>(hit) - buffer);
-        // Overlap the pieces so that a marker across the seam is found.
-        offset += got - static_cast<ssize_t>(markerLength) + 1;
-    }
-}
-
-} // namespace
-
-bool XMPPacketCheck::AreWrappedPacketsAcceptable(const XpString& path, XpString& cause)
-{
-    const int fd = ::open(path.GetBuffer(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        cause = "The file could not be opened.";
-        return false;
-    }
-    bool acceptable = true;
-    // Not zeroed: only what pread fills is looked at.
-    const std::unique_ptr<char[]> buffer(new char[kPiece]);
-    for (int64_t begin = FindInFile(fd, 0, kBegin, buffer.get()); acceptable && begin >= 0;
-         begin = FindInFile(fd, begin + 1, kBegin, buffer.get())) {
-        const int64_t end = FindInFile(fd, begin + 1, kEnd, buffer.get());
-        if (end < 0)
-            break;
-        const int64_t length = end - begin;
-        if (length > static_cast<int64_t>(kMaxPacketBytes)) {
-            acceptable = IsAcceptable(nullptr, kMaxPacketBytes + 1, cause);
-            break;
-        }
-        std::string packet(static_cast<size_t>(length), '\0');
-        if (::pread(fd, packet.data(), packet.size(), begin) != static_cast<ssize_t>(packet.size()))
-            break;
-        acceptable = IsAcceptable(packet.data(), packet.size(), cause);
-    }
-    ::close(fd);
-    return acceptable;
 }

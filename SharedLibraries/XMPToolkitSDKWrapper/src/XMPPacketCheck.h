@@ -23,8 +23,4 @@ public:
     // writers add as a terminator, are allowed.
     static bool IsAcceptable(const char* data, size_t length, XpString& cause);
 
-    // For files the toolkit scans for packets itself: every UTF-8 packet
-    // wrapper ("<?xpacket begin" to "<?xpacket end") in the file must hold
-    // an acceptable packet. Reads the file in pieces, never all of it.
-    static bool AreWrappedPacketsAcceptable(const XpString& path, XpString& cause);
 };

@@ -1,0 +1,52 @@
+#include "IPTCPhotoReader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "IPTCFileName.h"
+#include "IPTCIimReader.h"
+#include "XMPMetaFile.h"
+#include "XpErrors.h"
+#include "XpFileKind.h"
+#include "XpPhotoReader.h"
+
+IPTCPhotoData IPTCPhotoReader::read(const QString& path, const QList<int>* only)
+{
+    const QByteArray bytes = IPTCFileName::encode(path);
+    const int fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return IPTCPhotoData::failure(XpStatusDescription(XpStatusFromErrno(errno, XP_FILE_READ)));
+    const bool presetName = XpEndsWithNoCase(bytes.constData(), ".xmp");
+    struct stat info;
+    if (presetName && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        info.st_size > IPTCPresetRules::kMaxPresetFileBytes) {
+        ::close(fd);
+        return IPTCPhotoData::failure(IPTCPresetRules::presetTooLarge(info.st_size));
+    }
+    XpPhotoBlocks blocks;
+    std::string cause;
+    const bool read = XpPhotoReader::ReadDescriptor(fd, blocks, cause);
+    ::close(fd);
+    // A name that promises a preset must hold XMP, whatever else it holds.
+    if (presetName && blocks.kind != XpFileKind::Xmp && (read || cause == XpPhotoReader::kNotAPhoto))
+        return IPTCPhotoData::failure("It is not an XMP document.");
+    if (!read)
+        return IPTCPhotoData::failure(QString::fromStdString(cause));
+
+    IPTCPhotoData data;
+    if (!blocks.xmp.empty()) {
+        XMPMetaFile file;
+        if (!file.LoadPacket(blocks.xmp))
+            return IPTCPhotoData::failure(QString::fromUtf8(file.LastError().GetBuffer()));
+        data.hasXmp = true;
+        data.xmp = IPTCPresetRules::fieldTexts(file, only);
+    }
+    // Damaged IIM beside good XMP costs only the IIM.
+    IPTCIimReader::decode(blocks.iim, data.iim);
+    data.ok = true;
+    return data;
+}

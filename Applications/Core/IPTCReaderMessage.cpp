@@ -1,0 +1,193 @@
+#include "IPTCReaderMessage.h"
+
+#include "IPTCFieldId.h"
+
+namespace {
+
+constexpr char kRequestTag = 'R';
+constexpr char kAnswerTag = 'A';
+constexpr quint16 kAllFields = 0xFFFF;
+constexpr int kMaxTexts = 2 * (IPTCFieldId::kLast - IPTCFieldId::kFirst + 1);
+
+void PutU16(QByteArray& out, quint16 v)
+{
+    out += char(v & 0xFF);
+    out += char(v >> 8);
+}
+
+void PutU32(QByteArray& out, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        out += char((v >> (8 * i)) & 0xFF);
+}
+
+void PutText(QByteArray& out, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    PutU32(out, quint32(utf8.size()));
+    out += utf8;
+}
+
+QByteArray Frame(const QByteArray& payload)
+{
+    QByteArray out;
+    PutU32(out, quint32(payload.size()));
+    return out + payload;
+}
+
+// A bounded reader over a payload: every read says whether it fit.
+class Cursor {
+public:
+    explicit Cursor(const QByteArray& data) : m_data(data) {}
+
+    bool atEnd() const { return m_at == m_data.size(); }
+    qsizetype remaining() const { return m_data.size() - m_at; }
+
+    bool u8(quint8& v)
+    {
+        if (remaining() < 1)
+            return false;
+        v = quint8(m_data[m_at++]);
+        return true;
+    }
+    bool u16(quint16& v)
+    {
+        quint8 a, b;
+        if (!u8(a) || !u8(b))
+            return false;
+        v = quint16(a | b << 8);
+        return true;
+    }
+    bool u32(quint32& v)
+    {
+        quint16 a, b;
+        if (!u16(a) || !u16(b))
+            return false;
+        v = quint32(a) | quint32(b) << 16;
+        return true;
+    }
+    bool bytes(qsizetype count, QByteArray& out)
+    {
+        if (count < 0 || remaining() < count)
+            return false;
+        out = m_data.mid(m_at, count);
+        m_at += count;
+        return true;
+    }
+    bool text(QString& out)
+    {
+        quint32 length;
+        QByteArray utf8;
+        if (!u32(length) || !bytes(qsizetype(length), utf8))
+            return false;
+        out = QString::fromUtf8(utf8);
+        return true;
+    }
+
+private:
+    const QByteArray& m_data;
+    qsizetype m_at = 0;
+};
+
+bool IsFieldId(int id)
+{
+    return id >= IPTCFieldId::kFirst && id <= IPTCFieldId::kLast;
+}
+
+} // namespace
+
+QByteArray IPTCReaderMessage::encodeRequest(const Request& request)
+{
+    QByteArray payload(1, kRequestTag);
+    if (request.allFields) {
+        PutU16(payload, kAllFields);
+    } else {
+        PutU16(payload, quint16(request.only.size()));
+        for (int id : request.only)
+            PutU16(payload, quint16(id));
+    }
+    return Frame(payload + request.path);
+}
+
+bool IPTCReaderMessage::decodeRequest(const QByteArray& payload, Request& request)
+{
+    Cursor in(payload);
+    quint8 tag;
+    quint16 count;
+    if (!in.u8(tag) || tag != kRequestTag || !in.u16(count))
+        return false;
+    request = Request();
+    request.allFields = count == kAllFields;
+    if (!request.allFields) {
+        if (count > kMaxTexts)
+            return false;
+        for (quint16 i = 0; i < count; ++i) {
+            quint16 id;
+            if (!in.u16(id) || !IsFieldId(id))
+                return false;
+            request.only << id;
+        }
+    }
+    // A path is a non-empty name without NUL bytes.
+    if (!in.bytes(in.remaining(), request.path) || request.path.isEmpty() || request.path.contains('\0'))
+        return false;
+    return true;
+}
+
+QByteArray IPTCReaderMessage::encodeAnswer(const IPTCPhotoData& data)
+{
+    QByteArray payload(1, kAnswerTag);
+    payload += char(data.ok ? 1 : 0);
+    payload += char(data.hasXmp ? 1 : 0);
+    PutText(payload, data.cause);
+    PutU16(payload, quint16(data.xmp.size() + data.iim.size()));
+    for (const auto* texts : {&data.xmp, &data.iim}) {
+        for (const auto& [id, text] : *texts) {
+            payload += char(texts == &data.xmp ? 0 : 1);
+            PutU16(payload, quint16(id));
+            PutText(payload, text);
+        }
+    }
+    return Frame(payload);
+}
+
+bool IPTCReaderMessage::decodeAnswer(const QByteArray& payload, IPTCPhotoData& data)
+{
+    Cursor in(payload);
+    quint8 tag, ok, hasXmp;
+    quint16 count;
+    IPTCPhotoData out;
+    if (!in.u8(tag) || tag != kAnswerTag || !in.u8(ok) || ok > 1 || !in.u8(hasXmp) || hasXmp > 1 ||
+        !in.text(out.cause) || !in.u16(count) || count > kMaxTexts)
+        return false;
+    out.ok = ok;
+    out.hasXmp = hasXmp;
+    for (quint16 i = 0; i < count; ++i) {
+        quint8 source;
+        quint16 id;
+        QString text;
+        if (!in.u8(source) || source > 1 || !in.u16(id) || !IsFieldId(id) || !in.text(text))
+            return false;
+        (source == 0 ? out.xmp : out.iim)[id] = text;
+    }
+    if (!in.atEnd())
+        return false;
+    data = out;
+    return true;
+}
+
+int IPTCReaderMessage::takeFrame(QByteArray& buffer, QByteArray& payload)
+{
+    if (buffer.size() < 4)
+        return 0;
+    quint32 length = 0;
+    for (int i = 0; i < 4; ++i)
+        length |= quint32(quint8(buffer[i])) << (8 * i);
+    if (length > kMaxFrameBytes)
+        return -1;
+    if (buffer.size() - 4 < qsizetype(length))
+        return 0;
+    payload = buffer.mid(4, qsizetype(length));
+    buffer.remove(0, 4 + qsizetype(length));
+    return 1;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include "IPTCPhotoData.h"
+
+// The messages between Tagwell and its reader helper. Each is a frame: a
+// 32-bit little-endian length, then that many bytes. A request names one
+// file (and the fields wanted); the answer carries its IPTCPhotoData.
+// Everything is bounded and checked, as the answer comes from a process
+// that reads hostile files.
+class IPTCReaderMessage {
+public:
+    static constexpr quint32 kMaxFrameBytes = 4 << 20;
+
+    struct Request {
+        QByteArray path;  // the file name's bytes
+        bool allFields = true;
+        QList<int> only;  // when not allFields
+    };
+
+    static QByteArray encodeRequest(const Request& request);
+    static bool decodeRequest(const QByteArray& payload, Request& request);
+    static QByteArray encodeAnswer(const IPTCPhotoData& data);
+    static bool decodeAnswer(const QByteArray& payload, IPTCPhotoData& data);
+
+    // The payload of the first whole frame in buffer, removed from it.
+    // Returns 1 when one was taken, 0 when more bytes are needed, -1 when
+    // the buffer cannot hold a valid frame.
+    static int takeFrame(QByteArray& buffer, QByteArray& payload);
+};

@@ -1,0 +1,320 @@
+#include "IPTCReaderPool.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QByteArray>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "IPTCFileName.h"
+#include "IPTCReaderMessage.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Sanitizer builds reserve terabytes of address space up front: there the
+// memory limit would stop every helper at its start.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kLimitAddressSpace = false;
+#else
+constexpr bool kLimitAddressSpace = true;
+#endif
+
+QString StopCause(int status)
+{
+    if (WIFSIGNALED(status)) {
+        QString name = QString::fromLocal8Bit(strsignal(WTERMSIG(status)));
+        if (!name.isEmpty() && !name.startsWith("CPU"))
+            name[0] = name[0].toLower();
+        return QString("The reader stopped: %1.").arg(name);
+    }
+    return QString("The reader stopped: exit status %1.").arg(WEXITSTATUS(status));
+}
+
+// One helper process and the file it is reading.
+class Helper {
+public:
+    Helper() = default;
+    Helper(const Helper&) = delete;
+    Helper& operator=(const Helper&) = delete;
+    ~Helper() { stop(); }
+
+    bool start(const QByteArray& program, const IPTCReaderPool::Options& options)
+    {
+        int pair[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+            return false;
+        char* const argv[] = {const_cast<char*>(program.constData()), nullptr};
+        const rlimit memory{rlim_t(options.memoryBytes), rlim_t(options.memoryBytes)};
+        const pid_t parent = ::getpid();
+        const pid_t pid = ::fork();
+        if (pid < 0) {
+            ::close(pair[0]);
+            ::close(pair[1]);
+            return false;
+        }
+        if (pid == 0) {
+            // Only async-signal-safe calls until exec.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                ::_exit(127);
+            ::dup2(pair[1], 0);
+            ::dup2(pair[1], 1);
+            ::syscall(SYS_close_range, 3U, ~0U, 0U);
+            if (kLimitAddressSpace)
+                ::setrlimit(RLIMIT_AS, &memory);
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::execv(argv[0], argv);
+            ::_exit(127);
+        }
+        ::close(pair[1]);
+        m_fd = pair[0];
+        m_pid = pid;
+        return true;
+    }
+
+    bool alive() const { return m_pid > 0; }
+    bool busy() const { return m_index >= 0; }
+    int fd() const { return m_fd; }
+    pid_t pid() const { return m_pid; }
+    qsizetype index() const { return m_index; }
+    Clock::time_point deadline() const { return m_deadline; }
+
+    bool send(qsizetype index, const QByteArray& frame, Clock::time_point deadline)
+    {
+        m_index = index;
+        m_deadline = deadline;
+        qsizetype done = 0;
+        while (done < frame.size()) {
+            const ssize_t sent = ::send(m_fd, frame.constData() + done, size_t(frame.size() - done), MSG_NOSIGNAL);
+            if (sent < 0 && errno == EINTR)
+                continue;
+            if (sent <= 0)
+                return false;
+            done += sent;
+        }
+        return true;
+    }
+
+    // Reads what the helper sent. 1: an answer is in data; 0: more to
+    // come; -1: the helper is gone or broke the protocol.
+    int receive(IPTCPhotoData& data)
+    {
+        char chunk[65536];
+        const ssize_t got = ::recv(m_fd, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            return 0;
+        if (got <= 0)
+            return -1;
+        m_input.append(chunk, got);
+        QByteArray payload;
+        const int taken = IPTCReaderMessage::takeFrame(m_input, payload);
+        if (taken == 0)
+            return 0;
+        if (taken < 0 || !m_input.isEmpty() || !IPTCReaderMessage::decodeAnswer(payload, data))
+            return -1;
+        m_index = -1;
+        return 1;
+    }
+
+    // Ends the helper; the cause of its end, when it ended on its own.
+    QString stop(bool kill = true)
+    {
+        QString cause;
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        if (m_pid > 0) {
+            if (kill)
+                ::kill(m_pid, SIGKILL);
+            int status = 0;
+            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            cause = StopCause(status);
+        }
+        m_pid = -1;
+        m_index = -1;
+        m_input.clear();
+        return cause;
+    }
+
+    // The helper broke off: its cause, from how it ended.
+    QString crashed()
+    {
+        // It may still be closing down; a protocol breach ends it here.
+        ::shutdown(m_fd, SHUT_RDWR);
+        int status = 0;
+        for (int i = 0; i < 100; ++i) {
+            const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
+            if (done == m_pid) {
+                m_pid = -1;
+                const QString cause = StopCause(status);
+                stop();
+                return cause;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        stop();
+        return "The reader broke off.";
+    }
+
+private:
+    int m_fd = -1;
+    pid_t m_pid = -1;
+    qsizetype m_index = -1;
+    Clock::time_point m_deadline;
+    QByteArray m_input;
+};
+
+int CoreCount()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores ? int(cores) : 1;
+}
+
+} // namespace
+
+IPTCReaderPool::IPTCReaderPool() : IPTCReaderPool(Options())
+{
+}
+
+IPTCReaderPool::IPTCReaderPool(Options options) : m_options(std::move(options))
+{
+    if (m_options.jobs <= 0)
+        m_options.jobs = CoreCount();
+    if (m_options.program.isEmpty())
+        m_options.program = helperProgram();
+}
+
+IPTCReaderPool::~IPTCReaderPool() = default;
+
+QByteArray IPTCReaderPool::helperProgram()
+{
+    char self[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
+        return QByteArray();
+    QByteArray folder(self, length);
+    folder.truncate(folder.lastIndexOf('/'));
+    // bin/ and libexec/ side by side, in the build tree as when installed.
+    return folder + "/../libexec/tagwell/tagwell-reader";
+}
+
+bool IPTCReaderPool::run(const QStringList& paths, const QList<int>* only, const Done& done,
+                         const std::atomic<bool>* cancel)
+{
+    const qsizetype count = paths.size();
+    if (::access(m_options.program.constData(), X_OK) != 0) {
+        const QString cause = QString("Tagwell's photo reader is missing: %1.").arg(IPTCFileName::decode(m_options.program));
+        for (qsizetype i = 0; i < count; ++i)
+            done(i, IPTCPhotoData::failure(cause));
+        return true;
+    }
+    const auto timeLimit = std::chrono::seconds(m_options.seconds);
+    const QString lateCause = QString("The reader took longer than %1 s.").arg(m_options.seconds);
+    // Answers wait here until every earlier one has been given; the window
+    // keeps that wait, and so the memory, small.
+    const qsizetype window = qsizetype(m_options.jobs) * 4;
+    std::map<qsizetype, IPTCPhotoData> waiting;
+    std::vector<std::unique_ptr<Helper>> helpers;
+    for (int i = 0; i < m_options.jobs && i < count; ++i)
+        helpers.push_back(std::make_unique<Helper>());
+
+    qsizetype next = 0;
+    qsizetype given = 0;
+    const auto answer = [&](qsizetype index, IPTCPhotoData data) {
+        waiting.emplace(index, std::move(data));
+        for (auto it = waiting.find(given); it != waiting.end(); it = waiting.find(given)) {
+            done(given, it->second);
+            waiting.erase(it);
+            ++given;
+        }
+    };
+
+    while (given < count) {
+        if (cancel && cancel->load())
+            return false;
+        // Hand out work to idle helpers, starting them as needed.
+        for (auto& helper : helpers) {
+            if (helper->busy() || next >= count || next >= given + window)
+                continue;
+            if (!helper->alive() && !helper->start(m_options.program, m_options)) {
+                answer(next, IPTCPhotoData::failure(QString("The reader could not be started: %1.")
+                                                        .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+                ++next;
+                continue;
+            }
+            IPTCReaderMessage::Request request;
+            request.path = IPTCFileName::encode(paths[next]);
+            if (only) {
+                request.allFields = false;
+                request.only = *only;
+            }
+            const qsizetype index = next++;
+            if (m_options.onHandOver)
+                m_options.onHandOver(helper->pid(), index);
+            if (!helper->send(index, IPTCReaderMessage::encodeRequest(request), Clock::now() + timeLimit))
+                answer(index, IPTCPhotoData::failure(helper->crashed()));
+        }
+
+        std::vector<pollfd> polled;
+        std::vector<Helper*> owners;
+        Clock::time_point soonest = Clock::now() + std::chrono::milliseconds(100);
+        for (auto& helper : helpers) {
+            if (!helper->busy())
+                continue;
+            polled.push_back({helper->fd(), POLLIN, 0});
+            owners.push_back(helper.get());
+            soonest = std::min(soonest, helper->deadline());
+        }
+        if (polled.empty())
+            continue;
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(soonest - Clock::now()).count();
+        const int ready = ::poll(polled.data(), nfds_t(polled.size()), int(std::max<long long>(wait, 0) + 1));
+        if (ready < 0 && errno != EINTR)
+            return false;
+        for (size_t i = 0; i < polled.size(); ++i) {
+            Helper* helper = owners[i];
+            if (polled[i].revents) {
+                const qsizetype index = helper->index();
+                IPTCPhotoData data;
+                const int received = helper->receive(data);
+                if (received > 0)
+                    answer(index, std::move(data));
+                else if (received < 0)
+                    answer(index, IPTCPhotoData::failure(helper->crashed()));
+            }
+            if (helper->busy() && Clock::now() >= helper->deadline()) {
+                const qsizetype index = helper->index();
+                helper->stop();
+                answer(index, IPTCPhotoData::failure(lateCause));
+            }
+        }
+    }
+    return true;
+}
+
+IPTCPhotoData IPTCReaderPool::readOne(const QString& path, const QList<int>* only)
+{
+    Options options;
+    options.jobs = 1;
+    IPTCReaderPool pool(options);
+    IPTCPhotoData result;
+    pool.run({path}, only, [&result](qsizetype, const IPTCPhotoData& data) { result = data; });
+    return result;
+}

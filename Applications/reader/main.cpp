@@ -1,0 +1,80 @@
+// tagwell-reader: reads files for Tagwell in a process of its own. It takes
+// one request at a time on standard input and answers on standard output
+// (IPTCReaderMessage); Tagwell limits its memory and its time, so that a
+// file that crashes or stalls a parser costs only this process.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+
+#include "IPTCFileName.h"
+#include "IPTCPhotoReader.h"
+#include "IPTCReaderMessage.h"
+
+namespace {
+
+// CPU time for one file, counted from now: a backstop for a parser that
+// spins while Tagwell's own clock is not looking.
+void LimitCpuForOneFile()
+{
+    constexpr rlim_t kSecondsPerFile = 6;
+    rusage usage{};
+    rlimit limit{};
+    if (::getrusage(RUSAGE_SELF, &usage) != 0 || ::getrlimit(RLIMIT_CPU, &limit) != 0)
+        return;
+    const rlim_t used = rlim_t(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1;
+    limit.rlim_cur = used + kSecondsPerFile;
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_cur > limit.rlim_max)
+        limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_CPU, &limit);
+}
+
+bool WriteAll(const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(1, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+} // namespace
+
+int main()
+{
+    QByteArray input;
+    char chunk[4096];
+    for (;;) {
+        QByteArray payload;
+        const int taken = IPTCReaderMessage::takeFrame(input, payload);
+        if (taken < 0)
+            return 2;
+        if (taken == 0) {
+            const ssize_t got = ::read(0, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return 0;
+            input.append(chunk, got);
+            continue;
+        }
+        IPTCReaderMessage::Request request;
+        if (!IPTCReaderMessage::decodeRequest(payload, request))
+            return 2;
+        LimitCpuForOneFile();
+        IPTCPhotoData data;
+        try {
+            data = IPTCPhotoReader::read(IPTCFileName::decode(request.path), request.allFields ? nullptr : &request.only);
+        } catch (const std::bad_alloc&) {
+            data = IPTCPhotoData::failure("It needs more memory than Tagwell gives a photo's metadata.");
+        }
+        if (!WriteAll(IPTCReaderMessage::encodeAnswer(data)))
+            return 1;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "XpFileKind.h"
+
+// The metadata blocks of one file, as raw bytes for the parsers.
+struct XpPhotoBlocks {
+    XpFileKind kind = XpFileKind::Unknown;
+    std::string xmp;        // a sidecar's whole document, or a photo's XMP packet
+    std::string iim;        // IIM records: every Photoshop IPTC resource, or TIFF's IPTC tag
+    std::string iimDigest;  // Photoshop's digest of the IIM (resource 0x0425), when present
+};
+
+// Tagwell's own bounded readers: a file is opened once, without blocking and
+// only when it is a regular file, and read only where its structure points,
+// every offset and length checked against its size. The parsers then get
+// bytes, never a path, so no library picks a reader or allocates what a
+// file claims.
+class XpPhotoReader {
+public:
+    static constexpr size_t kMaxXmpBytes = 2 << 20;
+    static constexpr size_t kMaxIimBytes = 1 << 20;
+    // One read at the start covers a camera JPEG's metadata.
+    static constexpr size_t kHeadBytes = 128 << 10;
+
+    // On false, cause is a sentence for the user; blocks.kind is set as far
+    // as it was recognised.
+    static bool ReadFile(const char* path, XpPhotoBlocks& blocks, std::string& cause);
+    static bool ReadDescriptor(int fd, XpPhotoBlocks& blocks, std::string& cause);
+    // The same readers over bytes in memory, as the fuzzers feed them.
+    static bool ReadMemory(const unsigned char* data, size_t size, XpPhotoBlocks& blocks, std::string& cause);
+
+    static const char* const kNotAPhoto;
+    static const char* const kXmpTooLarge;
+};

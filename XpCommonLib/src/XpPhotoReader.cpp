@@ -1,0 +1,326 @@
+#include "XpPhotoReader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+#include "XpErrors.h"
+
+const char* const XpPhotoReader::kNotAPhoto = "It is not a photo Tagwell can read.";
+const char* const XpPhotoReader::kXmpTooLarge = "Its XMP packet is larger than 2 MiB.";
+
+namespace {
+
+// A file or a buffer, read at offsets. The head is read once; what lies
+// beyond it is read where the structure points.
+class Source {
+public:
+    Source(int fd, uint64_t size) : m_fd(fd), m_size(size) {}
+    Source(const unsigned char* data, size_t size) : m_data(data), m_size(size) {}
+
+    uint64_t Size() const { return m_size; }
+    int Error() const { return m_error; }
+
+    bool LoadHead()
+    {
+        if (m_data)
+            return true;
+        m_head.resize(size_t(std::min<uint64_t>(m_size, XpPhotoReader::kHeadBytes)));
+        return Pread(m_head.data(), m_head.size(), 0);
+    }
+
+    const unsigned char* Head() const
+    {
+        return m_data ? m_data : reinterpret_cast<const unsigned char*>(m_head.data());
+    }
+    size_t HeadSize() const { return m_data ? size_t(m_size) : m_head.size(); }
+
+    // count bytes at offset, all within the file.
+    bool Read(uint64_t offset, size_t count, std::string& out)
+    {
+        out.clear();
+        if (offset > m_size || count > m_size - offset)
+            return false;
+        if (offset + count <= HeadSize()) {
+            out.assign(reinterpret_cast<const char*>(Head()) + offset, count);
+            return true;
+        }
+        out.resize(count);
+        return Pread(out.data(), count, offset);
+    }
+
+    bool Read(uint64_t offset, size_t count, unsigned char* out)
+    {
+        if (offset > m_size || count > m_size - offset)
+            return false;
+        if (offset + count <= HeadSize()) {
+            std::memcpy(out, Head() + offset, count);
+            return true;
+        }
+        return Pread(out, count, offset);
+    }
+
+private:
+    bool Pread(void* buffer, size_t count, uint64_t offset)
+    {
+        size_t done = 0;
+        while (done < count) {
+            const ssize_t got = ::pread(m_fd, static_cast<char*>(buffer) + done, count - done, off_t(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                m_error = got < 0 ? errno : EIO;
+                return false;
+            }
+            done += size_t(got);
+        }
+        return true;
+    }
+
+    int m_fd = -1;
+    const unsigned char* m_data = nullptr;
+    uint64_t m_size = 0;
+    std::string m_head;
+    int m_error = 0;
+};
+
+uint16_t Be16(const unsigned char* p)
+{
+    return uint16_t(p[0] << 8 | p[1]);
+}
+
+uint32_t Be32(const unsigned char* p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// Photoshop's image resources: "8BIM", an ID, a padded Pascal name, a
+// length and the padded data. IPTC resources (0x0404) are joined, as
+// some writers split the records over several.
+void ReadImageResources(const std::string& blocks, XpPhotoBlocks& out)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(blocks.data());
+    const size_t n = blocks.size();
+    size_t i = 0;
+    while (n - i >= 12) {
+        if (std::memcmp(b + i, "8BIM", 4) != 0 && std::memcmp(b + i, "PHUT", 4) != 0 &&
+            std::memcmp(b + i, "AgHg", 4) != 0 && std::memcmp(b + i, "DCSR", 4) != 0)
+            return;
+        const uint16_t id = Be16(b + i + 4);
+        const size_t name = (size_t(b[i + 6]) + 2) & ~size_t(1);
+        size_t at = i + 6 + name;
+        if (at > n || n - at < 4)
+            return;
+        const uint32_t length = Be32(b + at);
+        at += 4;
+        if (length > n - at)
+            return;
+        if (id == 0x0404 && out.iim.size() + length <= XpPhotoReader::kMaxIimBytes)
+            out.iim.append(blocks, at, length);
+        else if (id == 0x0425 && length == 16)
+            out.iimDigest.assign(blocks, at, length);
+        i = at + length + (length & 1);
+        if (i > n)
+            return;
+    }
+}
+
+constexpr int kMaxSegments = 4096;
+constexpr size_t kMaxPhotoshopBytes = 4 << 20;
+
+bool ReadJpeg(Source& source, XpPhotoBlocks& out, std::string& cause)
+{
+    static const char kXmpSignature[] = "http://ns.adobe.com/xap/1.0/";  // and its NUL: 29 bytes
+    static const char kPhotoshopSignature[] = "Photoshop 3.0";        // and its NUL: 14 bytes
+    std::string photoshop;
+    std::string payload;
+    uint64_t at = 2;
+    unsigned char marker[4];
+    // Segments up to the image data; a broken one ends the walk with what
+    // was found before it.
+    for (int segment = 0; segment < kMaxSegments && source.Read(at, 2, marker); ++segment) {
+        if (marker[0] != 0xFF)
+            break;
+        if (marker[1] == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        const unsigned code = marker[1];
+        if (code == 0xD8 || code == 0x01 || (code >= 0xD0 && code <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        if (code == 0xDA || code == 0xD9 || !source.Read(at, 4, marker))
+            break;
+        const unsigned length = Be16(marker + 2);
+        if (length < 2)
+            break;
+        const uint64_t start = at + 4;
+        const size_t size = length - 2;
+        if (start > source.Size() || size > source.Size() - start)
+            break;
+        if (code == 0xE1 && out.xmp.empty() && size > sizeof kXmpSignature) {
+            if (!source.Read(start, size, payload))
+                break;
+            if (std::memcmp(payload.data(), kXmpSignature, sizeof kXmpSignature) == 0)
+                out.xmp.assign(payload, sizeof kXmpSignature, std::string::npos);
+        } else if (code == 0xED && size > sizeof kPhotoshopSignature &&
+                   photoshop.size() + size <= kMaxPhotoshopBytes) {
+            if (!source.Read(start, size, payload))
+                break;
+            if (std::memcmp(payload.data(), kPhotoshopSignature, sizeof kPhotoshopSignature) == 0)
+                photoshop.append(payload, sizeof kPhotoshopSignature, std::string::npos);
+        }
+        at = start + size;
+    }
+    if (source.Error()) {
+        cause = XpStatusDescription(XpStatusFromErrno(source.Error(), XP_FILE_READ));
+        return false;
+    }
+    ReadImageResources(photoshop, out);
+    return true;
+}
+
+uint64_t TiffTypeSize(uint16_t type)
+{
+    switch (type) {
+    case 1: case 2: case 6: case 7:
+        return 1;
+    case 3: case 8:
+        return 2;
+    case 4: case 9: case 11: case 13:
+        return 4;
+    case 5: case 10: case 12:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+// The first directory of a TIFF: XMP (700), IPTC (33723) and Photoshop's
+// resources (34377). The other directories hold images, not these tags.
+bool ReadTiff(Source& source, XpPhotoBlocks& out, std::string& cause)
+{
+    unsigned char header[8];
+    if (!source.Read(0, 8, header))
+        return true;
+    const bool big = header[0] == 'M';
+    const auto u16 = [big](const unsigned char* p) { return big ? Be16(p) : uint16_t(p[1] << 8 | p[0]); };
+    const auto u32 = [big](const unsigned char* p) {
+        return big ? Be32(p) : uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+    };
+    const uint64_t directory = u32(header + 4);
+    unsigned char countBytes[2];
+    if (!source.Read(directory, 2, countBytes))
+        return true;
+    const uint16_t count = u16(countBytes);
+    std::string entries;
+    if (!source.Read(directory + 2, size_t(count) * 12, entries))
+        return true;
+    std::string photoshop;
+    for (uint16_t i = 0; i < count; ++i) {
+        const auto* entry = reinterpret_cast<const unsigned char*>(entries.data()) + size_t(i) * 12;
+        const uint16_t tag = u16(entry);
+        if (tag != 700 && tag != 33723 && tag != 34377)
+            continue;
+        const uint64_t length = TiffTypeSize(u16(entry + 2)) * u32(entry + 4);
+        const uint64_t offset = length <= 4 ? directory + 2 + uint64_t(i) * 12 + 8 : u32(entry + 8);
+        if (length == 0 || offset > source.Size() || length > source.Size() - offset)
+            continue;
+        if (tag == 700) {
+            if (length > XpPhotoReader::kMaxXmpBytes) {
+                cause = XpPhotoReader::kXmpTooLarge;
+                return false;
+            }
+            if (!source.Read(offset, size_t(length), out.xmp))
+                break;
+        } else if (length <= XpPhotoReader::kMaxIimBytes) {
+            if (!source.Read(offset, size_t(length), tag == 33723 ? out.iim : photoshop))
+                break;
+        }
+    }
+    if (source.Error()) {
+        cause = XpStatusDescription(XpStatusFromErrno(source.Error(), XP_FILE_READ));
+        return false;
+    }
+    // TIFF's own IPTC tag comes first; Photoshop's copy fills in for it.
+    const std::string own = out.iim;
+    out.iim.clear();
+    ReadImageResources(photoshop, out);
+    if (!own.empty())
+        out.iim = own;
+    return true;
+}
+
+bool ReadSource(Source& source, XpPhotoBlocks& out, std::string& cause)
+{
+    out = XpPhotoBlocks();
+    if (!source.LoadHead()) {
+        cause = XpStatusDescription(XpStatusFromErrno(source.Error(), XP_FILE_READ));
+        return false;
+    }
+    out.kind = XpFileKindOf(source.Head(), source.HeadSize());
+    switch (out.kind) {
+    case XpFileKind::Jpeg:
+        return ReadJpeg(source, out, cause);
+    case XpFileKind::Tiff:
+        return ReadTiff(source, out, cause);
+    case XpFileKind::Xmp:
+        if (source.Size() > XpPhotoReader::kMaxXmpBytes) {
+            cause = XpPhotoReader::kXmpTooLarge;
+            return false;
+        }
+        if (!source.Read(0, size_t(source.Size()), out.xmp)) {
+            cause = XpStatusDescription(XpStatusFromErrno(source.Error(), XP_FILE_READ));
+            return false;
+        }
+        return true;
+    case XpFileKind::Unknown:
+        break;
+    }
+    cause = XpPhotoReader::kNotAPhoto;
+    return false;
+}
+
+} // namespace
+
+bool XpPhotoReader::ReadDescriptor(int fd, XpPhotoBlocks& blocks, std::string& cause)
+{
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        cause = XpStatusDescription(XpStatusFromErrno(errno, XP_FILE_READ));
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        blocks = XpPhotoBlocks();
+        cause = XpStatusDescription(XP_ERR_FILE_NOT_REGULAR);
+        return false;
+    }
+    // Metadata lies where the structure points, not in one sweep.
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+    Source source(fd, uint64_t(info.st_size));
+    return ReadSource(source, blocks, cause);
+}
+
+bool XpPhotoReader::ReadFile(const char* path, XpPhotoBlocks& blocks, std::string& cause)
+{
+    blocks = XpPhotoBlocks();
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        cause = XpStatusDescription(XpStatusFromErrno(errno, XP_FILE_READ));
+        return false;
+    }
+    const bool read = ReadDescriptor(fd, blocks, cause);
+    ::close(fd);
+    return read;
+}
+
+bool XpPhotoReader::ReadMemory(const unsigned char* data, size_t size, XpPhotoBlocks& blocks, std::string& cause)
+{
+    Source source(data, size);
+    return ReadSource(source, blocks, cause);
+}
