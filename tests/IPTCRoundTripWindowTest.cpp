@@ -127,7 +127,9 @@ private slots:
 
         IPTCCheckPhotosWindowController window(app->controller()->fieldTexts());
         QCOMPARE(window.presetBox()->currentText(), QString("The preset in the form"));
+        QSignalSpy finished(&window, &IPTCCheckPhotosWindowController::checkFinished);
         window.addPaths({work->path()});
+        QVERIFY(finished.wait(20000));
         QTableWidget* table = window.table();
         QCOMPARE(table->columnCount(), 2);
         QCOMPARE(table->rowCount(), 3);
@@ -153,7 +155,9 @@ private slots:
         IPTCCheckPhotosWindowController fromSlot(app->controller()->fieldTexts());
         QCOMPARE(fromSlot.presetBox()->count(), 2);
         fromSlot.presetBox()->setCurrentIndex(1);
+        QSignalSpy slotFinished(&fromSlot, &IPTCCheckPhotosWindowController::checkFinished);
         fromSlot.addPaths({changed});
+        QVERIFY(slotFinished.wait(20000));
         QCOMPARE(fromSlot.table()->item(0, 0)->text(), QString("OK"));
     }
 

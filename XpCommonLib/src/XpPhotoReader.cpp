@@ -229,13 +229,13 @@ bool ReadTiff(Source& source, XpPhotoBlocks& out, std::string& cause)
             continue;
         const uint64_t length = TiffTypeSize(u16(entry + 2)) * u32(entry + 4);
         const uint64_t offset = length <= 4 ? directory + 2 + uint64_t(i) * 12 + 8 : u32(entry + 8);
+        if (tag == 700 && length > XpPhotoReader::kMaxXmpBytes) {
+            cause = XpPhotoReader::kXmpTooLarge;
+            return false;
+        }
         if (length == 0 || offset > source.Size() || length > source.Size() - offset)
             continue;
         if (tag == 700) {
-            if (length > XpPhotoReader::kMaxXmpBytes) {
-                cause = XpPhotoReader::kXmpTooLarge;
-                return false;
-            }
             if (!source.Read(offset, size_t(length), out.xmp))
                 break;
         } else if (length <= XpPhotoReader::kMaxIimBytes) {

@@ -179,7 +179,8 @@ TEST(XMPMetaFileLoad, RawFilesThroughTheirFirstDirectory)
         {"good.dng", good, true},
         {"upper.NEF", good, true},
         {"big-endian.pef", variant([](TiffBuilder& b) { b.bigEndian = true; }), true},
-        {"no-header.srw", variant([](TiffBuilder& b) { b.header = std::string(8, 'z'); }), true},
+        // The content decides: without TIFF's header it is no raw file.
+        {"no-header.srw", variant([](TiffBuilder& b) { b.header = std::string(8, 'z'); }), false},
         {"no-tag.nrw", variant([](TiffBuilder& b) { b.entries.pop_back(); }), false},
         {"no-entries.dng", variant([](TiffBuilder& b) { b.entries.clear(); }), false},
         {"not-xmp.dng", TiffBuilder::WithPacket("just some bytes").Build(), false},
@@ -322,7 +323,7 @@ TEST(XMPMetaFileLoad, HostilePacketsAreRefusedWithTheirCause)
         {"controls.pef", TiffBuilder::WithPacket(controls).Build(), "characters that XML does not allow"},
         {"controls.xmp", controls, "characters that XML does not allow"},
         {"controls.jpg", JpegWithXmp(controls), "characters that XML does not allow"},
-        {"controls.gif", "GIF89a" + std::string(7, '\0') + wrapped, "characters that XML does not allow"},
+        {"controls.gif", "GIF89a" + std::string(7, '\0') + wrapped, "not a photo Tagwell can read"},
         {"utf16.dng", TiffBuilder::WithPacket("\xFF\xFE" + utf16).Build(), "characters that XML does not allow"},
         {"huge.tif", TiffBuilder::WithPacket(huge).Build(), "larger than 2 MiB"},
         {"huge.Xmp", huge, "larger than 2 MiB"},
