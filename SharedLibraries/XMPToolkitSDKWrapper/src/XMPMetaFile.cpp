@@ -1,5 +1,7 @@
 #include "XMPMetaFile.h"
 
+#include <exempi/xmperrors.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -115,9 +117,13 @@ bool XMPMetaFile::ParseInto(const char* data, size_t length)
     }
     XmpPtr meta = xmp_new_empty();
     if (!xmp_parse(meta, data, length)) {
-        XpString text;
-        text.Format("Its XMP is not well-formed (toolkit error %d).", xmp_get_error());
+        const int error = xmp_get_error();
         xmp_free(meta);
+        // The toolkit turns a failed allocation into an error of its own.
+        if (error == XMPErr_NoMemory || error == XMPErr_StdException)
+            return Fail("There was not enough memory to read its XMP.");
+        XpString text;
+        text.Format("Its XMP is not well-formed (toolkit error %d).", error);
         return Fail(text);
     }
     m_xmpMetaWrapper->ReplaceMeta(meta);
