@@ -3,6 +3,8 @@
 // files, with photos written by exiftool.
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -134,6 +136,8 @@ private slots:
         QTest::newRow("check without photos") << QStringList{"check", "p.xmp"};
         QTest::newRow("check slot 21") << QStringList{"check", "--slot", "21", "x.jpg"};
         QTest::newRow("check nothing") << QStringList{"check"};
+        QTest::newRow("check with no jobs") << QStringList{"check", "--jobs", "0", "p.xmp", "x.jpg"};
+        QTest::newRow("check with jobs twice") << QStringList{"check", "--jobs", "1", "--jobs", "2", "p.xmp", "x.jpg"};
     }
 
     void cardCommandLinesThatAreWrong()
@@ -212,6 +216,42 @@ private slots:
         QCOMPARE(photos[0].toObject().value("status").toString(), QString("unreadable"));
         QCOMPARE(photos[0].toObject().value("cause").toString(), QString("Its XMP holds characters that XML does not allow."));
         QCOMPARE(photos[2].toObject().value("status").toString(), QString("ok"));
+    }
+
+    // What a card's DCIM may hold besides photos: a clip under a photo's
+    // name, a file that is a TIFF inside whatever its name with a packet
+    // that claims a gigabyte, a pipe. Each costs its own line; every other
+    // photo is reported, in the folder's order, on two readers at once.
+    void hostilePhotosCostOneLineEach()
+    {
+        const QString preset = work->filePath("hostile-preset.xmp");
+        SavePreset(preset, {"2049=Studio", "2002=Hello"});
+        const QString dcim = work->filePath("HOSTILE/100CAMERA");
+        Photo(dcim + "/IMG_0002.JPG", {"-XMP-photoshop:Headline=Hello"});
+        Photo(dcim + "/IMG_0004.JPG", {"-XMP-photoshop:Headline=Hello"});
+        Write(dcim + "/IMG_0001.JPG", QByteArray("\0\0\0\x18" "ftypqt  \0\0\0\0qt  moov", 24));
+        QByteArray claim("II*\0\x08\0\0\0\x01\0", 10);
+        const quint32 entry[] = {700u | (7u << 16), 1u << 30, 64};
+        claim.append(reinterpret_cast<const char*>(entry), sizeof entry);
+        Write(dcim + "/IMG_0003.NEF", claim);
+        QVERIFY(QFile::resize(dcim + "/IMG_0003.NEF", qint64(1) << 30));
+        const QString pipe = work->filePath("IMG_0005.JPG");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+        const Result result = Cli({"check", "--jobs", "2", preset, work->filePath("HOSTILE"), pipe});
+        QCOMPARE(result.exitCode, 1);
+        const QString cannot = "%1: Cannot read '%1.' %2\n";
+        QCOMPARE(result.out, cannot.arg(dcim + "/IMG_0001.JPG", "It is not a photo Tagwell can read.") +
+                                 dcim + "/IMG_0002.JPG: OK\n" +
+                                 cannot.arg(dcim + "/IMG_0003.NEF", "Its XMP packet is larger than 2 MiB.") +
+                                 dcim + "/IMG_0004.JPG: OK\n" + cannot.arg(pipe, "It is not a regular file."));
+
+        // The same as JSON, streamed, is still one document.
+        const Result json = Cli({"check", "--json", preset, work->filePath("HOSTILE"), pipe});
+        const QJsonArray photos = QJsonDocument::fromJson(json.out.toUtf8()).object().value("photos").toArray();
+        QCOMPARE(photos.size(), 5);
+        QCOMPARE(photos[3].toObject().value("status").toString(), QString("ok"));
+        QCOMPARE(photos[4].toObject().value("cause").toString(), QString("It is not a regular file."));
     }
 };
 

@@ -276,6 +276,12 @@ private slots:
         QTest::newRow("sparse 2 GB sidecar of another spelling") << "big.Xmp";
         QTest::newRow("raw claiming a 2 GB packet") << "claim.dng";
         QTest::newRow("10 MB wrapped packet the toolkit scans for") << "scanned.gif";
+        QTest::newRow("a clip named as a photo") << "IMG_0001.JPG";
+        QTest::newRow("sparse 1 GiB TIFF named .jpg claiming a 1 GiB packet") << "big.jpg";
+        QTest::newRow("sparse 4 GB of zeros named .jpg") << "zero.jpg";
+        QTest::newRow("4 MiB of packet markers in a .jpg") << "markers.jpg";
+        QTest::newRow("110,000 distinct properties in a raw packet") << "properties.dng";
+        QTest::newRow("10,000 namespaces in a raw packet") << "namespaces.dng";
     }
 
     void hostileFilesStayWithinBounds()
@@ -311,6 +317,23 @@ private slots:
         } else if (name == "claim.dng") {
             file.write(tiff(head + tail, 0x7FFFFFFF));
             file.resize(qint64(2) << 30);
+        } else if (name == "IMG_0001.JPG") {
+            file.write(QByteArray("\0\0\0\x18" "ftypqt  \0\0\0\0qt  ", 20) + QByteArray(300, '\xFF'));
+        } else if (name == "big.jpg") {
+            file.write(tiff(head + tail, 1u << 30));
+            file.resize(qint64(1) << 30);
+        } else if (name == "zero.jpg") {
+            file.resize(qint64(4) << 30);
+        } else if (name == "markers.jpg") {
+            for (int i = 0; i < (4 << 20) / 16; ++i)
+                file.write("<?xpacket begin ");
+        } else if (name == "properties.dng" || name == "namespaces.dng") {
+            QByteArray body;
+            for (int i = 0; i < (name == "properties.dng" ? 110000 : 10000); ++i)
+                body += name == "properties.dng" ? QByteArray("<dc:p%1/>").replace("%1", QByteArray::number(i))
+                                                 : QByteArray("<n%1:p xmlns:n%1=\"u:%1\"/>").replace("%1", QByteArray::number(i));
+            const QByteArray packet = head + "</dc:title>" + body + "<dc:title>" + tail;
+            file.write(tiff(packet, quint32(packet.size())));
         } else {
             file.write("GIF89a" + QByteArray(7, '\0') + "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>" + head +
                        QByteArray(10 << 20, '\x01') + tail + "<?xpacket end=\"w\"?>");
@@ -330,6 +353,7 @@ private slots:
         const QByteArray err = process.readAllStandardError();
         QCOMPARE(process.exitCode(), 1);
         QVERIFY2(err.contains("Cannot read '"), err.constData());
+        QVERIFY2(!err.contains("It holds no XMP metadata."), err.constData());
     }
 
     // One line per filled field, whatever a value holds.

@@ -2,19 +2,25 @@
 // items that mirror the footer, on real widgets.
 #include <QtTest>
 
+#include <signal.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "AppHarness.h"
 #include "CartFixture.h"
+#include "MetadataFiles.h"
 #include "IPTCCardImportWindowController.h"
 #include "IPTCCheckPhotosWindowController.h"
 #include "IPTCExportFileCartWindowController.h"
 #include "IPTCExportWindowController.h"
 #include "IPTCFieldId.h"
+#include "IPTCReaderPool.h"
 #include "IPTCSavePanel.h"
 #include "IPTCVolumeList.h"
 #include "SysfsTree.h"
@@ -159,6 +165,42 @@ private slots:
         fromSlot.addPaths({changed});
         QVERIFY(slotFinished.wait(20000));
         QCOMPARE(fromSlot.table()->item(0, 0)->text(), QString("OK"));
+    }
+
+    // The check runs beside the window: the table fills and the progress
+    // moves while the window handles events, and Cancel stops a run that a
+    // stalled reader holds up.
+    void checkShowsProgressAndCancels()
+    {
+        QTemporaryDir work;
+        for (int i = 0; i < 6; ++i)
+            Write(work.filePath(QString("IMG_%1.jpg").arg(i)),
+                  QByteArray::fromStdString(JpegWithXmp(XmpDocument("<photoshop:Headline>Shot</photoshop:Headline>"))));
+        IPTCCheckPhotosWindowController window({{IPTCFieldId::kHeadline, "Shot"}});
+        IPTCReaderPool::Options options;
+        options.jobs = 1;
+        options.seconds = 300;
+        options.onHandOver = [](pid_t helper, qsizetype index) {
+            if (index == 3)
+                ::kill(helper, SIGSTOP);
+        };
+        window.setReaderOptions(options);
+        window.show();
+        window.addPaths({work.path()});
+        QTRY_COMPARE(window.progress()->value(), 3);
+        QVERIFY(window.isChecking());
+        QVERIFY(window.progress()->isVisible());
+        QCOMPARE(window.summary()->text(), QString("Checking 4 of 6 photos…"));
+        QCOMPARE(window.table()->item(0, 2)->text(), QString("OK"));
+        QVERIFY(!window.table()->item(0, 3));
+
+        QTest::mouseClick(window.cancelButton(), Qt::LeftButton);
+        QVERIFY(!window.isChecking());
+        QVERIFY(!window.progress()->isVisible());
+        QVERIFY(!window.cancelButton()->isVisible());
+        QCOMPARE(window.summary()->text(), QString("Check cancelled: 3 of 6 photos checked."));
+        QTest::qWait(100);
+        QVERIFY(!window.table()->item(0, 3));
     }
 
     // The File menu's items do what the footer's buttons do, and are on

@@ -103,11 +103,10 @@ IPTCPhotoCheck::PhotoResult IPTCPhotoCheck::compare(const IPTCFieldTexts& preset
     return result;
 }
 
-bool IPTCPhotoCheck::checkPhotos(const IPTCFieldTexts& preset, const QStringList& photos, int jobs,
+bool IPTCPhotoCheck::checkPhotos(const IPTCFieldTexts& preset, const QStringList& photos,
+                                 const IPTCReaderPool::Options& options,
                                  const std::function<void(const PhotoResult&)>& done, const std::atomic<bool>* cancel)
 {
-    IPTCReaderPool::Options options;
-    options.jobs = jobs;
     IPTCReaderPool pool(options);
     const QList<int> compared = comparedFields(preset);
     return pool.run(

@@ -9,6 +9,7 @@
 
 #include "IPTCPhotoData.h"
 #include "IPTCPresetRules.h"
+#include "IPTCReaderPool.h"
 
 // Whether test shots carry a preset: every field the preset fills (but its
 // own Preset Name, which cameras do not embed) is compared, as form texts,
@@ -39,10 +40,10 @@ public:
     static QList<int> comparedFields(const IPTCFieldTexts& preset);
     // One photo's verdict from what reading it gave.
     static PhotoResult compare(const IPTCFieldTexts& preset, const QString& path, const IPTCPhotoData& data);
-    // Every photo, read in reader helpers (jobs at once; 0: one per core),
-    // done called in the order of photos as verdicts arrive. False when
-    // cancelled.
-    static bool checkPhotos(const IPTCFieldTexts& preset, const QStringList& photos, int jobs,
+    // Every photo, read in reader helpers, done called in the order of
+    // photos as verdicts arrive. False when cancelled.
+    static bool checkPhotos(const IPTCFieldTexts& preset, const QStringList& photos,
+                            const IPTCReaderPool::Options& options,
                             const std::function<void(const PhotoResult&)>& done,
                             const std::atomic<bool>* cancel = nullptr);
     // The photos among the paths, folders searched through (as a card's

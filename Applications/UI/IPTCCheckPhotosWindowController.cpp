@@ -187,10 +187,10 @@ void IPTCCheckPhotosWindowController::recheck()
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     m_cancelled = cancelled;
     const QStringList photos = m_photos;
-    m_worker = std::thread([this, preset, photos, cancelled] {
+    m_worker = std::thread([this, preset, photos, cancelled, options = m_readerOptions] {
         int column = 0;
         const bool complete = IPTCPhotoCheck::checkPhotos(
-            preset, photos, 0,
+            preset, photos, options,
             [&](const IPTCPhotoCheck::PhotoResult& result) {
                 QMetaObject::invokeMethod(
                     this, [this, column, result, cancelled] {

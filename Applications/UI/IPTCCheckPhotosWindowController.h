@@ -36,6 +36,8 @@ public:
     QLabel* summary() const { return m_summary; }
     QProgressBar* progress() const { return m_progress; }
     QPushButton* cancelButton() const { return m_cancel; }
+    // How photos are read; the next check uses them.
+    void setReaderOptions(const IPTCReaderPool::Options& options) { m_readerOptions = options; }
     // True while photos are being checked.
     bool isChecking() const { return m_checking; }
 
@@ -58,6 +60,7 @@ private:
     QLabel* m_summary;
     QProgressBar* m_progress;
     QPushButton* m_cancel;
+    IPTCReaderPool::Options m_readerOptions;
     std::thread m_worker;
     std::shared_ptr<std::atomic<bool>> m_cancelled;
     bool m_checking = false;

@@ -546,11 +546,11 @@ int IPTCCommandLine::check(const QStringList& arguments)
     if (words.isEmpty())
         return usage();
     const bool json = parser.isSet("json");
-    int jobs = 0;
+    IPTCReaderPool::Options readers;
     if (parser.isSet("jobs")) {
         bool number = false;
-        jobs = parser.value("jobs").toInt(&number);
-        if (!number || jobs < 1 || jobs > 256)
+        readers.jobs = parser.value("jobs").toInt(&number);
+        if (!number || readers.jobs < 1 || readers.jobs > 256)
             return usage();
     }
     IPTCFieldTexts preset;
@@ -565,7 +565,7 @@ int IPTCCommandLine::check(const QStringList& arguments)
         print(m_out, "{\"preset\": " + JsonString(presetPath) + ",\n \"photos\": [");
     // Each verdict is printed as it arrives, in the photos' order, and
     // then forgotten: memory stays flat however many photos there are.
-    IPTCPhotoCheck::checkPhotos(preset, IPTCPhotoCheck::photosIn(words), jobs,
+    IPTCPhotoCheck::checkPhotos(preset, IPTCPhotoCheck::photosIn(words), readers,
                                 [&](const IPTCPhotoCheck::PhotoResult& result) {
         allOk = allOk && result.status == IPTCPhotoCheck::PhotoStatus::Ok;
         if (json) {
