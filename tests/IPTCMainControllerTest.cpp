@@ -123,9 +123,13 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("padding");
-        QTest::newRow("too large") << "big.xmp" << 53249;
-        QTest::newRow("not xmp") << "notes.xmp" << -1;
-        QTest::newRow("missing") << "missing.xmp" << -2;
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("too large") << "big.xmp" << 53249 << "A preset file holds at most 53,248 bytes; this one has ";
+        QTest::newRow("not xmp") << "notes.xmp" << -1 << "It is not an XMP document.";
+        QTest::newRow("missing") << "missing.xmp" << -2 << "No such file or directory.";
+        // Dropped from a card: read in the reader helper, they cost an alert.
+        QTest::newRow("a clip named as a photo") << "IMG_0001.JPG" << -3 << "It is not a photo Tagwell can read.";
+        QTest::newRow("a TIFF claiming 1 GiB") << "big.png" << -4 << "Its XMP packet is larger than 2 MiB.";
     }
 
     void openFailures()
@@ -139,6 +143,11 @@ private slots:
         QString path = dir->filePath(name);
         if (padding == -1)
             WriteTextFile(*dir, name, "plain text");
+        else if (padding == -3)
+            WriteTextFile(*dir, name, QByteArray("\0\0\0\x18" "ftypqt  \0\0\0\0qt  ", 20) + QByteArray(300, '\xFF'));
+        else if (padding == -4)
+            QVERIFY(QFile::resize(WriteTextFile(*dir, name, QByteArray("II*\0\x08\0\0\0\x01\0\xBC\x02\x07\0\0\0\0\x40\x40\0\0\0", 22)),
+                                  qint64(1) << 30));
         else if (padding > 0)
             WriteTextFile(*dir, name, PresetDocument("Big") + QByteArray(padding, ' ').left(padding - 200));
         IPTCAlert::takeShownMessages();
@@ -146,6 +155,8 @@ private slots:
         IPTCAlert::queueAnswer("OK");
         c->openXMPFile(path);
         QCOMPARE(IPTCAlert::takeShownMessages().last(), QString(kCannotRead).arg(path));
+        QFETCH(QString, cause);
+        QVERIFY2(IPTCAlert::lastInformativeText().startsWith(cause), qPrintable(IPTCAlert::lastInformativeText()));
         QCOMPARE(c->openFilePath(), QString());
         QCOMPARE(c->lastOpenFileDir(), dir->path());
         QCOMPARE(app->line(2002)->text(), QString("Kept"));
@@ -460,7 +471,7 @@ private slots:
         IPTCAlert::queueAnswer("OK");
         app->controller()->openXMPFile(path);  // returns: a pipe does not block it
         QCOMPARE(IPTCAlert::takeShownMessages().last(), QString(kCannotRead).arg(path));
-        QCOMPARE(IPTCAlert::lastInformativeText(), cause);
+        QVERIFY2(IPTCAlert::lastInformativeText().startsWith(cause), qPrintable(IPTCAlert::lastInformativeText()));
         QCOMPARE(app->line(2002)->text(), QString("kept"));
     }
 
