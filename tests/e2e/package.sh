@@ -19,13 +19,16 @@ dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//' > "$work/depends"
 grep -q '^libqt6widgets6' "$work/depends"
 grep -q '^libexempi' "$work/depends"
 dpkg-deb -x "$deb" "$work/root"
-for path in usr/bin/tagwell usr/bin/tagwell-cli usr/share/tagwell/Version.plist usr/share/tagwell/License.rtf \
+for path in usr/bin/tagwell usr/bin/tagwell-cli usr/libexec/tagwell/tagwell-reader usr/share/tagwell/Version.plist usr/share/tagwell/License.rtf \
             usr/share/applications/tagwell.desktop usr/share/man/man1/tagwell-cli.1 \
             usr/share/icons/hicolor/scalable/apps/tagwell.svg usr/share/mime/packages/tagwell.xml; do
   [ -e "$work/root/$path" ] || { echo "missing from the package: $path"; exit 1; }
 done
 "$work/root/usr/bin/tagwell-cli" --version | grep -q '^tagwell-cli '
 "$work/root/usr/bin/tagwell" --version | grep -q '^Tagwell '
+# The packaged command finds the packaged reader for a photo.
+shown=$("$work/root/usr/bin/tagwell-cli" show "$source_dir/tests/data/blank.jpg" 2>&1 || true)
+grep -q 'It holds no XMP metadata.' <<<"$shown" || { echo "the packaged reader: $shown"; exit 1; }
 # The packaged program finds its resources beside it and shows its window.
 XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen TAGWELL_RESOURCE_DIR=$work/none \
   timeout 5 "$work/root/usr/bin/tagwell" >/dev/null 2>&1 || [ $? -eq 124 ]
