@@ -23,7 +23,7 @@ public:
     static constexpr size_t kMaxXmpBytes = 2 << 20;
     static constexpr size_t kMaxIimBytes = 1 << 20;
     // One read at the start covers a camera JPEG's metadata.
-    static constexpr size_t kHeadBytes = 128 << 10;
+    static constexpr size_t kHeadBytes = 64 << 10;
 
     // On false, cause is a sentence for the user; blocks.kind is set as far
     // as it was recognised.

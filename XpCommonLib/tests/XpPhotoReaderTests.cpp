@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <locale.h>
 #include <stdlib.h>
-#include <strings.h>
+#include <cctype>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -200,7 +200,8 @@ TEST(XpPhotoReader, TiffTagsWithEveryOffsetChecked)
 }
 
 // A name test must not depend on the locale: under Turkish rules "I" is
-// not the capital of "i", and strcasecmp says ".TIF" is not ".tif".
+// not the capital of "i", and the C library's strcasecmp says ".TIF" is not
+// ".tif".
 TEST(XpPhotoReader, NameTestsIgnoreTheLocale)
 {
     TempDir dir;
@@ -208,7 +209,7 @@ TEST(XpPhotoReader, NameTestsIgnoreTheLocale)
     ASSERT_EQ(system(made.c_str()), 0) << "the Turkish locale could not be built";
     setenv("LOCPATH", dir.Path().c_str(), 1);
     ASSERT_NE(setlocale(LC_ALL, "tr_TR.ISO-8859-9"), nullptr);
-    EXPECT_NE(strcasecmp("BIG.TIF", "big.tif"), 0) << "the locale does not show the fault";
+    EXPECT_NE(tolower('I'), 'i') << "the locale does not show the fault";
     EXPECT_EQ(XpString("BIG.TIF").CompareNoCase("big.tif"), 0);
     EXPECT_EQ(XpGetFileFormat("BIG.TIF"), XpGetFileFormat("big.tif"));
     EXPECT_TRUE(XpEndsWithNoCase("PRESET.XMP", ".xmp"));

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -124,15 +125,12 @@ void TrimSpaces(std::string& item)
     }
 }
 
-} // namespace
-
-XMPMetaWrapper::XMPMetaWrapper()
+// Where each property lives and how its value maps; built once, shared by
+// every wrapper.
+const std::map<int, XMPPropertyDef>& PropertyTable()
 {
-    XMPToolkit::Ensure();
-    m_SXMPMeta = xmp_new_empty();
-
     namespace T = XMPPropertyType;
-    m_propertyTable = {
+    static const std::map<int, XMPPropertyDef> table = {
         {T::kSoftwareAgent, {.schemaNS = kXMPNamespaceXmpMM, .propPath = "History[1]/stEvt:softwareAgent", .isStructField = true}},
         {T::kRating, {.schemaNS = NS_XAP, .propPath = "Rating", .valueKind = kXMPValueInteger}},
         {T::kCreateDate, {.schemaNS = NS_XAP, .propPath = "CreateDate", .valueKind = kXMPValueDate}},
@@ -191,12 +189,20 @@ XMPMetaWrapper::XMPMetaWrapper()
         {T::kAdditionalModelInfo, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "AddlModelInfo"}},
         {T::kModelAge, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "ModelAge", .isArray = true}},
     };
+    return table;
+}
+
+} // namespace
+
+XMPMetaWrapper::XMPMetaWrapper()
+{
+    XMPToolkit::Ensure();
+    m_SXMPMeta = xmp_new_empty();
 }
 
 XMPMetaWrapper::~XMPMetaWrapper()
 {
     xmp_free(m_SXMPMeta);
-    m_propertyTable.clear();
 }
 
 void XMPMetaWrapper::ReplaceMeta(XmpPtr meta)
@@ -207,8 +213,8 @@ void XMPMetaWrapper::ReplaceMeta(XmpPtr meta)
 
 const XMPPropertyDef* XMPMetaWrapper::Find(int type) const
 {
-    const auto it = m_propertyTable.find(type);
-    return it == m_propertyTable.end() ? nullptr : &it->second;
+    const auto it = PropertyTable().find(type);
+    return it == PropertyTable().end() ? nullptr : &it->second;
 }
 
 int XMPMetaWrapper::CountArrayItems(const char* ns, const char* path) const

@@ -39,5 +39,4 @@ private:
     int CountArrayItems(const char* ns, const char* path) const;
 
     XmpPtr m_SXMPMeta;
-    std::map<int, XMPPropertyDef> m_propertyTable;
 };
