@@ -23,7 +23,7 @@ command -v exiv2 >/dev/null || apt-get install -y -qq exiv2 >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cli="$PWD/build/bin/tagwell-cli"
-window="$PWD/build/tests/bench/check-window-bench"
+window="$PWD/build/tests/check-window-bench"
 
 # The floor program.
 cat > "$work/floor.c" <<'C'

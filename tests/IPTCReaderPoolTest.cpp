@@ -5,6 +5,7 @@
 
 #include <signal.h>
 
+#include <memory>
 #include <string>
 
 #include "IPTCFieldId.h"
@@ -68,6 +69,7 @@ private slots:
         IPTCReaderPool::Options options;
         options.jobs = 2;
         options.seconds = 1;
+        options.queue = 1;  // the file handed over is the one being read
         options.onHandOver = [](pid_t helper, qsizetype index) {
             if (index == 2)
                 ::kill(helper, SIGKILL);
@@ -88,6 +90,40 @@ private slots:
             }
             QCOMPARE(data.ok, i != 2 && i != 5);
         }
+    }
+
+    // With files queued in a helper, only the one it was reading is lost;
+    // the others go to its successor.
+    void queuedFilesSurviveTheirHelper()
+    {
+        QTemporaryDir dir;
+        QStringList paths;
+        for (int i = 0; i < 12; ++i)
+            paths << Write(dir, QString("IMG_%1.jpg").arg(i), Photo("Shot " + std::to_string(i)));
+        IPTCReaderPool::Options options;
+        options.jobs = 1;
+        options.queue = 4;
+        auto killed = std::make_shared<bool>(false);
+        options.onHandOver = [killed](pid_t helper, qsizetype index) {
+            if (index == 3 && !*killed) {
+                *killed = true;
+                ::kill(helper, SIGKILL);
+            }
+        };
+        const Answers answers = Run(options, paths);
+        QCOMPARE(answers.order.size(), 12);
+        int lost = 0;
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(answers.order[i], qsizetype(i));
+            if (!answers.data[i].ok) {
+                ++lost;
+                QVERIFY(i <= 3);
+                QCOMPARE(answers.data[i].cause, QString("The reader stopped: killed."));
+            } else {
+                QCOMPARE(answers.data[i].xmp.at(IPTCFieldId::kHeadline), QString("Shot %1").arg(i));
+            }
+        }
+        QCOMPARE(lost, 1);
     }
 
     void theMemoryLimitStopsOnlyTheHungryPhoto()

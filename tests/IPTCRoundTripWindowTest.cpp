@@ -180,6 +180,7 @@ private slots:
         IPTCReaderPool::Options options;
         options.jobs = 1;
         options.seconds = 300;
+        options.queue = 1;  // the file handed over is the one being read
         options.onHandOver = [](pid_t helper, qsizetype index) {
             if (index == 3)
                 ::kill(helper, SIGSTOP);

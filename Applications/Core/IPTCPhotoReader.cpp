@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -45,8 +46,14 @@ IPTCPhotoData IPTCPhotoReader::read(const QString& path, const QList<int>* only)
         data.hasXmp = true;
         data.xmp = IPTCPresetRules::fieldTexts(file, only);
     }
-    // Damaged IIM beside good XMP costs only the IIM.
-    IPTCIimReader::decode(blocks.iim, data.iim);
+    // IIM counts where XMP has no value: a check of fields that XMP fills
+    // need not decode it. Damaged IIM beside good XMP costs only the IIM.
+    const bool iimNeeded = !only || std::any_of(only->begin(), only->end(), [&data](int id) {
+        const auto it = data.xmp.find(id);
+        return it == data.xmp.end() || it->second.isEmpty();
+    });
+    if (iimNeeded)
+        IPTCIimReader::decode(blocks.iim, data.iim);
     data.ok = true;
     return data;
 }

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <thread>
 #include <vector>
@@ -89,16 +90,21 @@ public:
     }
 
     bool alive() const { return m_pid > 0; }
-    bool busy() const { return m_index >= 0; }
+    bool busy() const { return !m_inFlight.empty(); }
+    size_t load() const { return m_inFlight.size(); }
     int fd() const { return m_fd; }
     pid_t pid() const { return m_pid; }
-    qsizetype index() const { return m_index; }
+    // The file being read now: the first one handed over and not answered.
+    qsizetype index() const { return m_inFlight.front(); }
     Clock::time_point deadline() const { return m_deadline; }
 
-    bool send(qsizetype index, const QByteArray& frame, Clock::time_point deadline)
+    // Hands a file over; several may wait in the helper's queue, so that it
+    // never waits for the next one.
+    bool send(qsizetype index, const QByteArray& frame, Clock::duration limit)
     {
-        m_index = index;
-        m_deadline = deadline;
+        if (m_inFlight.empty())
+            m_deadline = Clock::now() + limit;
+        m_inFlight.push_back(index);
         qsizetype done = 0;
         while (done < frame.size()) {
             const ssize_t sent = ::send(m_fd, frame.constData() + done, size_t(frame.size() - done), MSG_NOSIGNAL);
@@ -111,28 +117,45 @@ public:
         return true;
     }
 
-    // Reads what the helper sent. 1: an answer is in data; 0: more to
-    // come; -1: the helper is gone or broke the protocol.
-    int receive(IPTCPhotoData& data)
+    // Reads what the helper sent: the answers complete so far, in the
+    // order the files were handed over. False when the helper is gone or
+    // broke the protocol.
+    bool receive(std::vector<std::pair<qsizetype, IPTCPhotoData>>& answers, Clock::duration limit)
     {
         char chunk[65536];
         const ssize_t got = ::recv(m_fd, chunk, sizeof chunk, MSG_DONTWAIT);
         if (got < 0 && (errno == EINTR || errno == EAGAIN))
-            return 0;
+            return true;
         if (got <= 0)
-            return -1;
+            return false;
         m_input.append(chunk, got);
-        QByteArray payload;
-        const int taken = IPTCReaderMessage::takeFrame(m_input, payload);
-        if (taken == 0)
-            return 0;
-        if (taken < 0 || !m_input.isEmpty() || !IPTCReaderMessage::decodeAnswer(payload, data))
-            return -1;
-        m_index = -1;
-        return 1;
+        for (;;) {
+            QByteArray payload;
+            const int taken = IPTCReaderMessage::takeFrame(m_input, payload);
+            if (taken == 0)
+                return true;
+            IPTCPhotoData data;
+            if (taken < 0 || m_inFlight.empty() || !IPTCReaderMessage::decodeAnswer(payload, data))
+                return false;
+            answers.emplace_back(m_inFlight.front(), std::move(data));
+            m_inFlight.pop_front();
+            m_deadline = Clock::now() + limit;
+        }
     }
 
-    // Ends the helper; the cause of its end, when it ended on its own.
+    // The files handed over after the one being read, to be handed to
+    // another helper once this one has ended.
+    std::deque<qsizetype> takeQueued()
+    {
+        std::deque<qsizetype> queued;
+        if (!m_inFlight.empty())
+            queued.assign(m_inFlight.begin() + 1, m_inFlight.end());
+        m_inFlight.clear();
+        return queued;
+    }
+
+    // Ends the helper; the cause of its end, when it ended on its own. The
+    // files in hand stay for takeQueued().
     QString stop(bool kill = true)
     {
         QString cause;
@@ -148,7 +171,6 @@ public:
             cause = StopCause(status);
         }
         m_pid = -1;
-        m_index = -1;
         m_input.clear();
         return cause;
     }
@@ -176,7 +198,7 @@ public:
 private:
     int m_fd = -1;
     pid_t m_pid = -1;
-    qsizetype m_index = -1;
+    std::deque<qsizetype> m_inFlight;
     Clock::time_point m_deadline;
     QByteArray m_input;
 };
@@ -225,16 +247,18 @@ bool IPTCReaderPool::run(const QStringList& paths, const QList<int>* only, const
             done(i, IPTCPhotoData::failure(cause));
         return true;
     }
-    const auto timeLimit = std::chrono::seconds(m_options.seconds);
+    const auto timeLimit = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(m_options.seconds));
     const QString lateCause = QString("The reader took longer than %1 s.").arg(m_options.seconds);
+    const size_t kQueue = size_t(std::max(m_options.queue, 1));
     // Answers wait here until every earlier one has been given; the window
     // keeps that wait, and so the memory, small.
-    const qsizetype window = qsizetype(m_options.jobs) * 4;
+    const qsizetype window = qsizetype(m_options.jobs) * qsizetype(kQueue) * 4;
     std::map<qsizetype, IPTCPhotoData> waiting;
     std::vector<std::unique_ptr<Helper>> helpers;
     for (int i = 0; i < m_options.jobs && i < count; ++i)
         helpers.push_back(std::make_unique<Helper>());
 
+    std::deque<qsizetype> again;  // handed back by a helper that ended
     qsizetype next = 0;
     qsizetype given = 0;
     const auto answer = [&](qsizetype index, IPTCPhotoData data) {
@@ -245,31 +269,50 @@ bool IPTCReaderPool::run(const QStringList& paths, const QList<int>* only, const
             ++given;
         }
     };
+    // A helper ended with files in hand: the one it was reading gets the
+    // cause, the rest go to another helper.
+    const auto ended = [&](Helper& helper, const QString& cause) {
+        const qsizetype culprit = helper.index();
+        const std::deque<qsizetype> queued = helper.takeQueued();
+        again.insert(again.begin(), queued.begin(), queued.end());
+        answer(culprit, IPTCPhotoData::failure(cause));
+    };
 
     while (given < count) {
         if (cancel && cancel->load())
             return false;
-        // Hand out work to idle helpers, starting them as needed.
+        // Hand out work to helpers with room in their queue, starting them
+        // as needed.
         for (auto& helper : helpers) {
-            if (helper->busy() || next >= count || next >= given + window)
-                continue;
-            if (!helper->alive() && !helper->start(m_options.program, m_options)) {
-                answer(next, IPTCPhotoData::failure(QString("The reader could not be started: %1.")
-                                                        .arg(QString::fromLocal8Bit(std::strerror(errno)))));
-                ++next;
-                continue;
+            while (helper->load() < kQueue && (!again.empty() || (next < count && next < given + window))) {
+                if (!helper->alive() && !helper->start(m_options.program, m_options)) {
+                    const QString cause = QString("The reader could not be started: %1.")
+                                              .arg(QString::fromLocal8Bit(std::strerror(errno)));
+                    answer(again.empty() ? next++ : again.front(), IPTCPhotoData::failure(cause));
+                    if (!again.empty())
+                        again.pop_front();
+                    continue;
+                }
+                qsizetype index;
+                if (!again.empty()) {
+                    index = again.front();
+                    again.pop_front();
+                } else {
+                    index = next++;
+                }
+                IPTCReaderMessage::Request request;
+                request.path = IPTCFileName::encode(paths[index]);
+                if (only) {
+                    request.allFields = false;
+                    request.only = *only;
+                }
+                if (m_options.onHandOver)
+                    m_options.onHandOver(helper->pid(), index);
+                if (!helper->send(index, IPTCReaderMessage::encodeRequest(request), timeLimit)) {
+                    ended(*helper, helper->crashed());
+                    break;
+                }
             }
-            IPTCReaderMessage::Request request;
-            request.path = IPTCFileName::encode(paths[next]);
-            if (only) {
-                request.allFields = false;
-                request.only = *only;
-            }
-            const qsizetype index = next++;
-            if (m_options.onHandOver)
-                m_options.onHandOver(helper->pid(), index);
-            if (!helper->send(index, IPTCReaderMessage::encodeRequest(request), Clock::now() + timeLimit))
-                answer(index, IPTCPhotoData::failure(helper->crashed()));
         }
 
         std::vector<pollfd> polled;
@@ -291,18 +334,16 @@ bool IPTCReaderPool::run(const QStringList& paths, const QList<int>* only, const
         for (size_t i = 0; i < polled.size(); ++i) {
             Helper* helper = owners[i];
             if (polled[i].revents) {
-                const qsizetype index = helper->index();
-                IPTCPhotoData data;
-                const int received = helper->receive(data);
-                if (received > 0)
+                std::vector<std::pair<qsizetype, IPTCPhotoData>> answers;
+                const bool healthy = helper->receive(answers, timeLimit);
+                for (auto& [index, data] : answers)
                     answer(index, std::move(data));
-                else if (received < 0)
-                    answer(index, IPTCPhotoData::failure(helper->crashed()));
+                if (!healthy)
+                    ended(*helper, helper->crashed());
             }
             if (helper->busy() && Clock::now() >= helper->deadline()) {
-                const qsizetype index = helper->index();
+                ended(*helper, lateCause);
                 helper->stop();
-                answer(index, IPTCPhotoData::failure(lateCause));
             }
         }
     }

@@ -24,6 +24,9 @@ public:
         int jobs = 0;  // helpers at once; 0: one per core
         quint64 memoryBytes = quint64(256) << 20;
         int seconds = 5;     // for one file
+        // Files handed to a helper ahead of its answers, so that it never
+        // waits for the next; the first one handed over is the one it reads.
+        int queue = 4;
         QByteArray program;  // empty: the helper installed with Tagwell
         // Called as each file is handed to a helper (for tests that
         // stop or kill it at a known point).

@@ -27,16 +27,20 @@ namespace {
 
 constexpr int kFormPreset = 0;
 
+// The style loads its icons from image files: each is made once, and kept
+// past the application's end rather than destroyed after it.
 QIcon StatusIcon(IPTCPhotoCheck::FieldStatus status)
 {
-    QStyle* style = QApplication::style();
+    static const QIcon* same = new QIcon(QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton));
+    static const QIcon* differs = new QIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    static const QIcon* missing = new QIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical));
     switch (status) {
     case IPTCPhotoCheck::FieldStatus::Same:
-        return style->standardIcon(QStyle::SP_DialogApplyButton);
+        return *same;
     case IPTCPhotoCheck::FieldStatus::Differs:
-        return style->standardIcon(QStyle::SP_MessageBoxWarning);
+        return *differs;
     case IPTCPhotoCheck::FieldStatus::Missing:
-        return style->standardIcon(QStyle::SP_MessageBoxCritical);
+        return *missing;
     }
     return QIcon();
 }
@@ -177,6 +181,7 @@ void IPTCCheckPhotosWindowController::recheck()
         return;
     }
     m_checking = true;
+    m_shown.invalidate();
     m_progress->setRange(0, int(m_photos.size()));
     m_progress->setValue(0);
     m_progress->show();
@@ -230,8 +235,13 @@ void IPTCCheckPhotosWindowController::showResult(int column, const IPTCPhotoChec
         m_table->setItem(row + 1, column, item);
     }
     ++m_done;
-    m_progress->setValue(m_done);
-    showProgress();
+    // The count is shown a few times a second, not once per photo: a label
+    // that changes lays the window out again.
+    if (!m_shown.isValid() || m_shown.elapsed() >= 100) {
+        m_shown.start();
+        m_progress->setValue(m_done);
+        showProgress();
+    }
 }
 
 void IPTCCheckPhotosWindowController::showProgress()

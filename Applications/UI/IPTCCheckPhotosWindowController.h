@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <atomic>
 #include <memory>
@@ -65,5 +66,6 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancelled;
     bool m_checking = false;
     int m_done = 0;
+    QElapsedTimer m_shown;  // when the count was last shown
     int m_good = 0;
 };

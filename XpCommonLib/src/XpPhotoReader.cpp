@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "XpErrors.h"
 
@@ -29,15 +30,14 @@ public:
     {
         if (m_data)
             return true;
-        m_head.resize(size_t(std::min<uint64_t>(m_size, XpPhotoReader::kHeadBytes)));
-        return Pread(m_head.data(), m_head.size(), 0);
+        // Not zeroed first: only what the read fills is looked at.
+        m_headSize = size_t(std::min<uint64_t>(m_size, XpPhotoReader::kHeadBytes));
+        m_head.reset(new unsigned char[m_headSize]);
+        return Pread(m_head.get(), m_headSize, 0);
     }
 
-    const unsigned char* Head() const
-    {
-        return m_data ? m_data : reinterpret_cast<const unsigned char*>(m_head.data());
-    }
-    size_t HeadSize() const { return m_data ? size_t(m_size) : m_head.size(); }
+    const unsigned char* Head() const { return m_data ? m_data : m_head.get(); }
+    size_t HeadSize() const { return m_data ? size_t(m_size) : m_headSize; }
 
     // count bytes at offset, all within the file.
     bool Read(uint64_t offset, size_t count, std::string& out)
@@ -84,7 +84,8 @@ private:
     int m_fd = -1;
     const unsigned char* m_data = nullptr;
     uint64_t m_size = 0;
-    std::string m_head;
+    std::unique_ptr<unsigned char[]> m_head;
+    size_t m_headSize = 0;
     int m_error = 0;
 };
 
@@ -163,17 +164,24 @@ bool ReadJpeg(Source& source, XpPhotoBlocks& out, std::string& cause)
         const size_t size = length - 2;
         if (start > source.Size() || size > source.Size() - start)
             break;
+        // A segment's signature first; its body only when it is one of ours
+        // (Exif and thumbnails are never copied).
+        unsigned char signature[sizeof kXmpSignature];
         if (code == 0xE1 && out.xmp.empty() && size > sizeof kXmpSignature) {
-            if (!source.Read(start, size, payload))
+            if (!source.Read(start, sizeof kXmpSignature, signature))
                 break;
-            if (std::memcmp(payload.data(), kXmpSignature, sizeof kXmpSignature) == 0)
-                out.xmp.assign(payload, sizeof kXmpSignature, std::string::npos);
+            if (std::memcmp(signature, kXmpSignature, sizeof kXmpSignature) == 0 &&
+                !source.Read(start + sizeof kXmpSignature, size - sizeof kXmpSignature, out.xmp))
+                break;
         } else if (code == 0xED && size > sizeof kPhotoshopSignature &&
                    photoshop.size() + size <= kMaxPhotoshopBytes) {
-            if (!source.Read(start, size, payload))
+            if (!source.Read(start, sizeof kPhotoshopSignature, signature))
                 break;
-            if (std::memcmp(payload.data(), kPhotoshopSignature, sizeof kPhotoshopSignature) == 0)
-                photoshop.append(payload, sizeof kPhotoshopSignature, std::string::npos);
+            if (std::memcmp(signature, kPhotoshopSignature, sizeof kPhotoshopSignature) == 0) {
+                if (!source.Read(start + sizeof kPhotoshopSignature, size - sizeof kPhotoshopSignature, payload))
+                    break;
+                photoshop += payload;
+            }
         }
         at = start + size;
     }

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include <QLabel>
+
 #include "IPTCCheckPhotosWindowController.h"
 #include "IPTCPresetFile.h"
 
@@ -24,5 +26,7 @@ int main(int argc, char* argv[])
     QObject::connect(&window, &IPTCCheckPhotosWindowController::checkFinished, &app, &QCoreApplication::quit);
     const QString folder = QString::fromLocal8Bit(argv[2]);
     QTimer::singleShot(0, &window, [&window, folder] { window.addPaths({folder}); });
-    return app.exec();
+    const int status = app.exec();
+    std::fprintf(stderr, "%s\n", qPrintable(window.summary()->text()));
+    return status;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "XMPMetaWrapper.h"
@@ -58,6 +59,31 @@ int CreateTemporaryBeside(const XpString& folder, size_t nameLength, XpString& t
             return -1;
     }
     return -1;
+}
+
+// Writers pad a packet with whitespace for edits in place, often more than
+// the metadata itself: the parser is given the packet without that tail.
+size_t WithoutPadding(const char* data, size_t length)
+{
+    static const char kRootEnd[] = "</x:xmpmeta>";
+    static const char kWrapperEnd[] = "<?xpacket end";
+    const std::string_view text(data, length);
+    const size_t root = text.rfind(kRootEnd);
+    if (root == std::string_view::npos)
+        return length;
+    const size_t end = root + sizeof kRootEnd - 1;
+    for (size_t i = end; i < length; ++i) {
+        const char c = data[i];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\0')
+            continue;
+        if (text.compare(i, sizeof kWrapperEnd - 1, kWrapperEnd) != 0)
+            return length;
+        const size_t close = text.find("?>", i);
+        if (close == std::string_view::npos)
+            return length;
+        i = close + 1;
+    }
+    return end;
 }
 
 } // namespace
@@ -150,7 +176,7 @@ bool XMPMetaFile::LoadPacket(const std::string& packet)
     m_lastError = XpString();
     if (packet.empty())
         return Fail(kNoXmp);
-    return ParseInto(packet.data(), packet.size());
+    return ParseInto(packet.data(), WithoutPadding(packet.data(), packet.size()));
 }
 
 bool XMPMetaFile::Serialize(std::string& document) const
