@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "IPTCCartPaths.h"
@@ -91,6 +92,10 @@ IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(const IPTCField
     layout->addLayout(status);
     layout->addWidget(buttons);
     connect(m_cancel, &QPushButton::clicked, this, &IPTCCheckPhotosWindowController::stopChecking);
+    m_refresh = new QTimer(this);
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(100);
+    connect(m_refresh, &QTimer::timeout, this, &IPTCCheckPhotosWindowController::showProgress);
     connect(addPhotos, &QPushButton::clicked, this, &IPTCCheckPhotosWindowController::chooseFiles);
     connect(addFolder, &QPushButton::clicked, this, &IPTCCheckPhotosWindowController::chooseFolder);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -237,15 +242,16 @@ void IPTCCheckPhotosWindowController::showResult(int column, const IPTCPhotoChec
     ++m_done;
     // The count is shown a few times a second, not once per photo: a label
     // that changes lays the window out again.
-    if (!m_shown.isValid() || m_shown.elapsed() >= 100) {
-        m_shown.start();
-        m_progress->setValue(m_done);
+    if (!m_shown.isValid() || m_shown.elapsed() >= 100)
         showProgress();
-    }
+    else if (!m_refresh->isActive())
+        m_refresh->start();
 }
 
 void IPTCCheckPhotosWindowController::showProgress()
 {
+    m_shown.start();
+    m_progress->setValue(m_done);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     m_summary->setText(QString("Checking %1 of %2 photos…")
                            .arg(english.toString(std::min(m_done + 1, int(m_photos.size()))),
@@ -257,6 +263,7 @@ void IPTCCheckPhotosWindowController::finish(bool complete)
     if (m_worker.joinable())
         m_worker.join();
     m_checking = false;
+    m_refresh->stop();
     m_progress->hide();
     m_cancel->hide();
     const QLocale english(QLocale::English, QLocale::UnitedStates);

@@ -14,6 +14,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 // Checks test shots against a preset (the form's, or a cart slot's): one
 // row per compared field, one column per photo, each cell marked same,
@@ -67,5 +68,6 @@ private:
     bool m_checking = false;
     int m_done = 0;
     QElapsedTimer m_shown;  // when the count was last shown
+    QTimer* m_refresh = nullptr;  // shows the count a moment after it changed
     int m_good = 0;
 };
