@@ -184,7 +184,7 @@ private slots:
         const QString written = card.path() + "/PRIVATE/VEXA/CAM_META/";
         for (int round = 0; round < 30; ++round) {
             std::unique_ptr<QProcess> put(world.start({"cart", "put", "2", world.preset(round % 2)}));
-            std::unique_ptr<QProcess> exporter(world.start({"export", card.path()}));
+            std::unique_ptr<QProcess> exporter(world.start({"export", "--to-folder", card.path()}));
             QVERIFY(put->waitForFinished(30000) && exporter->waitForFinished(30000));
             QCOMPARE(put->exitCode(), 0);
             QCOMPARE(exporter->exitCode(), 0);

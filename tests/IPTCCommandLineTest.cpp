@@ -518,8 +518,15 @@ private slots:
         QCOMPARE(rows[19].toObject().value("fileName").toString(), QString("p.xmp"));
         QCOMPARE(rows[19].toObject().value("number").toInt(), 20);
 
-        const Result exported = cli({"export", card.path()});
-        QCOMPARE(exported.out, QString("Exporting completed. 2 presets written to %1.\n").arg(QFileInfo(card.path()).fileName()));
+        // A folder that is no card is refused unless asked for as a folder.
+        const Result refused = cli({"export", card.path()});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.startsWith(card.path() + " is not a memory card: "), qPrintable(refused.err));
+        QVERIFY(!QFileInfo::exists(card.filePath("PRIVATE")));
+        const Result exported = cli({"export", "--to-folder", card.path()});
+        QCOMPARE(exported.out, QString("Exporting completed. 2 presets written to %1. (Into an ordinary folder, not a "
+                                       "memory card.)\n")
+                                   .arg(QFileInfo(card.path()).fileName()));
         QCOMPARE(exported.exitCode, 0);
         QCOMPARE(QDir(card.filePath("PRIVATE/VEXA/CAM_META")).entryList(QDir::Files),
                  QStringList({"IPTC_001.xmp", "IPTC_020.xmp"}));
@@ -527,10 +534,10 @@ private slots:
         QFile junk(home.filePath("Vexa/TagwellData/020/junk"));
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.close();
-        const Result corrupted = cli({"export", card.path()});
+        const Result corrupted = cli({"export", "--to-folder", card.path()});
         QCOMPARE(corrupted.exitCode, 1);
         QVERIFY(corrupted.err.contains("\" No: [20] \" is corrupted"));
-        QCOMPARE(cli({"export", home.filePath("no-such-card")}).exitCode, 1);
+        QCOMPARE(cli({"export", "--to-folder", home.filePath("no-such-card")}).exitCode, 1);
 
         const Result volumes = cli({"volumes"});
         QCOMPARE(volumes.exitCode, 0);

@@ -19,6 +19,7 @@
 #include "IPTCPresetRules.h"
 #include "XMPMetaFile.h"
 #include "XpDescriptor.h"
+#include "XpFolder.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr char kAside[] = "CAM_META.old";
 struct SlotFile {
     int slot;
     QByteArray content;
+    struct timespec modified;
 };
 
 QString CardCause(int err)
@@ -55,30 +57,15 @@ IPTCResult Failed(const QString& cause)
     return IPTCResult::failure(IPTCCardExport::kFailed, cause);
 }
 
-// A descriptor closed when it goes.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    bool ok() const { return m_fd >= 0; }
+using Fd = XpFd;
 
-private:
-    int m_fd;
-};
-
-bool ReadWhole(const QByteArray& path, QByteArray& content)
+bool ReadWhole(const QByteArray& path, QByteArray& content, struct timespec& modified)
 {
-    const Fd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const Fd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     struct stat info;
     if (!fd.ok() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
+    modified = info.st_mtim;
     content.resize(info.st_size);
     return XpReadAll(fd.get(), content.data(), size_t(content.size()));
 }
@@ -107,7 +94,7 @@ IPTCResult ReadSlots(std::vector<SlotFile>& files)
             cause = "Its file is not a preset (.xmp).";
         else if (!IPTCPresetRules::load(reader, source, &cause))
             ;
-        else if (SlotFile file{slot, {}}; ReadWhole(IPTCFileName::encode(source), file.content))
+        else if (SlotFile file{slot, {}, {}}; ReadWhole(IPTCFileName::encode(source), file.content, file.modified))
             files.push_back(std::move(file));
         else
             cause = "Its file cannot be read.";
@@ -150,36 +137,12 @@ int OpenFolder(int parent, const char* name, bool create, dev_t device, QString&
 
 bool Exists(int parent, const char* name)
 {
-    struct stat info;
-    return fstatat(parent, name, &info, AT_SYMLINK_NOFOLLOW) == 0;
+    return XpFolder::Exists(parent, name);
 }
 
-// Removes a folder below parent with all it holds, links as links.
 bool RemoveTree(int parent, const char* name)
 {
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return ::unlinkat(parent, name, 0) == 0 || errno == ENOENT;
-    DIR* dir = fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return false;
-    }
-    bool removed = true;
-    std::vector<QByteArray> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.emplace_back(entry->d_name);
-    }
-    for (const QByteArray& child : names) {
-        struct stat info;
-        if (fstatat(fd, child.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode))
-            removed = RemoveTree(fd, child.constData()) && removed;
-        else
-            removed = ::unlinkat(fd, child.constData(), 0) == 0 && removed;
-    }
-    ::closedir(dir);
-    return ::unlinkat(parent, name, AT_REMOVEDIR) == 0 && removed;
+    return XpFolder::RemoveTree(parent, name);
 }
 
 // What an interrupted export left: the old folder moved aside with no new
@@ -201,14 +164,17 @@ bool RepairCard(int vexa, QString& cause)
     return true;
 }
 
-bool WriteFile(int folder, const char* name, const QByteArray& content, int& err)
+// A card file with its slot file's bytes and date: a round trip through
+// the card keeps when each preset was made.
+bool WriteFile(int folder, const char* name, const SlotFile& file, int& err)
 {
     const Fd fd(::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!fd.ok()) {
         err = errno;
         return false;
     }
-    if (XpWriteAll(fd.get(), content.constData(), size_t(content.size())))
+    const struct timespec times[2] = {{0, UTIME_OMIT}, file.modified};
+    if (XpWriteAll(fd.get(), file.content.constData(), size_t(file.content.size())) && ::futimens(fd.get(), times) == 0)
         return true;
     err = errno;
     return false;
@@ -235,7 +201,9 @@ IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
     QString cause;
     if (!lock.acquire(IPTCCartPaths::cartRoot(), cause))
         return Failed(cause);
-    IPTCCartStore::recover(IPTCCartPaths::cartRoot());
+    const QString linked = IPTCCartStore::recover(IPTCCartPaths::cartRoot());
+    if (!linked.isEmpty())
+        return Failed(linked);
     std::vector<SlotFile> files;
     const IPTCResult checked = ReadSlots(files);
     if (!checked.ok)
@@ -274,24 +242,35 @@ IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
     }
     for (const SlotFile& file : files) {
         const QByteArray name = QString::asprintf("IPTC_%03d.xmp", file.slot).toLatin1();
-        if (!WriteFile(staged.get(), name.constData(), file.content, err))
+        if (!WriteFile(staged.get(), name.constData(), file, err))
             return fail(err);
     }
     // The new set is on the card before the old one is given up.
     if (::syncfs(card.get()) != 0)
         return fail(errno);
 
+    // The new set and the old one change places in one step where the card's
+    // file system can, so that a camera never finds no presets folder;
+    // elsewhere the old one goes aside first, and the next export repairs
+    // an interruption between the two renames.
     const bool hadOld = Exists(vexa.get(), kCamMeta);
-    if (hadOld && ::renameat(vexa.get(), kCamMeta, vexa.get(), kAside) != 0)
-        return fail(errno);
-    if (::renameat(vexa.get(), kStaged, vexa.get(), kCamMeta) != 0) {
-        err = errno;
-        if (hadOld)
-            ::renameat(vexa.get(), kAside, vexa.get(), kCamMeta);
-        return fail(err);
+    if (hadOld && ::renameat2(vexa.get(), kStaged, vexa.get(), kCamMeta, RENAME_EXCHANGE) == 0) {
+        if (!RemoveTree(vexa.get(), kStaged))
+            IPTCLog(QString("removeItemAtPath:Error: %1").arg(CardCause(errno)));
+    } else {
+        if (hadOld && errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+            return fail(errno);
+        if (hadOld && ::renameat(vexa.get(), kCamMeta, vexa.get(), kAside) != 0)
+            return fail(errno);
+        if (::renameat(vexa.get(), kStaged, vexa.get(), kCamMeta) != 0) {
+            err = errno;
+            if (hadOld)
+                ::renameat(vexa.get(), kAside, vexa.get(), kCamMeta);
+            return fail(err);
+        }
+        if (hadOld && !RemoveTree(vexa.get(), kAside))
+            IPTCLog(QString("removeItemAtPath:Error: %1").arg(CardCause(errno)));
     }
-    if (hadOld && !RemoveTree(vexa.get(), kAside))
-        IPTCLog(QString("removeItemAtPath:Error: %1").arg(CardCause(errno)));
     if (::fsync(vexa.get()) != 0 || ::syncfs(card.get()) != 0) {
         err = errno;
         IPTCLog(QString("Error: %1").arg(CardCause(err)));

@@ -11,29 +11,122 @@
 #include <cstring>
 
 #include "IPTCCardExport.h"
+#include "IPTCCartLock.h"
 #include "IPTCCartPaths.h"
 #include "IPTCCartStore.h"
 #include "IPTCFieldId.h"
 #include "IPTCFileName.h"
 #include "IPTCPresetFile.h"
 #include "IPTCReaderPool.h"
+#include "XpDescriptor.h"
+#include "XpFolder.h"
 
 namespace {
 
-const QRegularExpression kCardFileName("^IPTC_(\\d{3})\\.xmp$");
+// The whole name, nothing before or after (not even a line break).
+const QRegularExpression kCardFileName(QRegularExpression::anchoredPattern("IPTC_(\\d{3})\\.xmp"));
 
-// The card's preset folder, opened without following any link on the way.
-int OpenCardFolder(const QString& volume)
+const char kUnable[] = "Unable to import.";
+
+// The card's folders, each opened without following a link; on failure
+// the cause says which one and why.
+struct CardFolders {
+    XpFd vexa;
+    XpFd presets;
+    QString cause;
+};
+
+CardFolders OpenCard(const QString& volume)
 {
-    int fd = ::open(IPTCFileName::encode(volume).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    for (const char* name : {"PRIVATE", "VEXA", "CAM_META"}) {
-        if (fd < 0)
-            return -1;
-        const int next = ::openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        ::close(fd);
-        fd = next;
+    CardFolders card;
+    XpFd fd(::open(IPTCFileName::encode(volume).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.ok()) {
+        card.cause = QString("%1: %2.").arg(IPTCFileName::readable(volume), QString::fromLocal8Bit(std::strerror(errno)));
+        return card;
     }
-    return fd;
+    for (const char* name : {"PRIVATE", "VEXA", "CAM_META"}) {
+        if (XpFolder::IsLink(fd.get(), name)) {
+            card.cause = QString("%1 on the card is a link; Tagwell reads only the card itself.").arg(name);
+            return card;
+        }
+        XpFd next(XpFolder::Open(fd.get(), name));
+        if (!next.ok()) {
+            card.cause = errno == ENOENT ? QString("The card holds no presets folder.")
+                                         : QString("%1 on the card: %2.").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+            return card;
+        }
+        if (std::strcmp(name, "VEXA") == 0)
+            card.vexa = XpFd(::dup(next.get()));
+        fd = std::move(next);
+    }
+    card.presets = std::move(fd);
+    return card;
+}
+
+// The card's presets, each read once through the folder's descriptor
+// (never again by name, never through a link), then parsed in the reader
+// helpers. contents and times receive each valid preset's bytes and date.
+QList<IPTCCardImport::CardPreset> ReadCard(int folder, QStringList* ignored, QList<QByteArray>* contents,
+                                           QList<struct timespec>* times)
+{
+    QList<IPTCCardImport::CardPreset> presets;
+    QStringList names;
+    for (const std::string& entry : XpFolder::Entries(folder))
+        names << IPTCFileName::decode(QByteArray::fromStdString(entry));
+    names.sort();
+    QStringList toParse;
+    QList<QByteArray> bytes;
+    QList<qsizetype> parsedFor;
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = kCardFileName.match(name);
+        const int slot = match.hasMatch() ? match.captured(1).toInt() : 0;
+        if (slot < 1 || slot > IPTCCartPaths::kSlotCount) {
+            if (ignored)
+                *ignored << name;
+            continue;
+        }
+        IPTCCardImport::CardPreset preset;
+        preset.slot = slot;
+        preset.file = name;
+        const XpFd fd(::openat(folder, IPTCFileName::encode(name).constData(),
+                               O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        struct stat info;
+        QByteArray content;
+        if (!fd.ok())
+            preset.cause = errno == ELOOP ? QString("It is a link.") : QString::fromLocal8Bit(std::strerror(errno)) + ".";
+        else if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+            preset.cause = "It is not a regular file.";
+        else if (info.st_size > IPTCPresetRules::kMaxPresetFileBytes)
+            preset.cause = IPTCPresetRules::presetTooLarge(info.st_size);
+        else if (content.resize(qsizetype(info.st_size)); !XpReadAll(fd.get(), content.data(), size_t(content.size())))
+            preset.cause = QString::fromLocal8Bit(std::strerror(errno)) + ".";
+        else {
+            toParse << name;
+            bytes << content;
+            parsedFor << presets.size();
+            preset.modified = info.st_mtim;
+        }
+        presets.append(preset);
+    }
+    // Card files come from anywhere: they are parsed in the reader helpers.
+    IPTCReaderPool().runContents(toParse, bytes, nullptr, [&](qsizetype index, const IPTCPhotoData& data) {
+        IPTCCardImport::CardPreset& preset = presets[parsedFor[index]];
+        IPTCFieldTexts texts;
+        const IPTCResult opened = IPTCPresetFile::opened(toParse[index], data, texts);
+        preset.valid = opened.ok;
+        preset.cause = opened.cause;
+        preset.presetName = texts[IPTCFieldId::kPresetName];
+        if (preset.valid && contents)
+            contents->append(bytes[index]);
+    });
+    if (contents) {
+        // contents follow the valid presets in order; times likewise.
+        for (const IPTCCardImport::CardPreset& preset : presets) {
+            if (preset.valid && times)
+                times->append(preset.modified);
+        }
+    }
+    return presets;
 }
 
 bool IsSafeFileName(const QString& name)
@@ -67,57 +160,15 @@ QString IPTCCardImport::slotFileName(const CardPreset& preset)
     return IsSafeFileName(preset.presetName) ? preset.presetName + ".xmp" : preset.file;
 }
 
-QList<IPTCCardImport::CardPreset> IPTCCardImport::list(const QString& volume, QStringList* ignored)
+QList<IPTCCardImport::CardPreset> IPTCCardImport::list(const QString& volume, QStringList* ignored, QString* cause)
 {
-    QList<CardPreset> presets;
-    const int fd = OpenCardFolder(volume);
-    if (fd < 0)
-        return presets;
-    DIR* dir = fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return presets;
+    const CardFolders card = OpenCard(volume);
+    if (!card.presets.ok()) {
+        if (cause)
+            *cause = card.cause;
+        return {};
     }
-    QStringList names;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names << IPTCFileName::decode(QByteArray(entry->d_name));
-    }
-    ::closedir(dir);
-    names.sort();
-    const QString folder = IPTCCardExport::cardFolder(volume);
-    QStringList toRead;
-    QList<qsizetype> readFor;  // the preset each read belongs to
-    for (const QString& name : names) {
-        const QRegularExpressionMatch match = kCardFileName.match(name);
-        const int slot = match.hasMatch() ? match.captured(1).toInt() : 0;
-        if (slot < 1 || slot > IPTCCartPaths::kSlotCount) {
-            if (ignored)
-                *ignored << name;
-            continue;
-        }
-        CardPreset preset;
-        preset.slot = slot;
-        preset.file = name;
-        struct stat info;
-        if (lstat(IPTCFileName::encode(folder + name).constData(), &info) == 0 && S_ISLNK(info.st_mode)) {
-            preset.cause = "It is a link.";
-        } else {
-            toRead << folder + name;
-            readFor << presets.size();
-        }
-        presets.append(preset);
-    }
-    // Card files come from anywhere: they are parsed in the reader helpers.
-    IPTCReaderPool().run(toRead, nullptr, [&](qsizetype index, const IPTCPhotoData& data) {
-        CardPreset& preset = presets[readFor[index]];
-        IPTCFieldTexts texts;
-        const IPTCResult opened = IPTCPresetFile::opened(toRead[index], data, texts);
-        preset.valid = opened.ok;
-        preset.cause = opened.cause;
-        preset.presetName = texts[IPTCFieldId::kPresetName];
-    });
-    return presets;
+    return ReadCard(card.presets.get(), ignored, nullptr, nullptr);
 }
 
 QList<IPTCCardImport::Step> IPTCCardImport::plan(const QList<CardPreset>& presets, bool replace)
@@ -141,18 +192,50 @@ QList<IPTCCardImport::Step> IPTCCardImport::plan(const QList<CardPreset>& preset
 IPTCCardImport::Report IPTCCardImport::importCard(const QString& volume, bool replace)
 {
     Report report;
-    struct stat info;
-    if (stat(IPTCFileName::encode(IPTCCardExport::cardFolder(volume)).constData(), &info) != 0) {
-        report.result = IPTCResult::failure("Unable to import.", "The card holds no presets folder.");
+    // One hold of the cart lock for recovery, reading, plan and commit: a
+    // slot filled by anyone before then is seen as filled, and an export
+    // cannot write the card in between.
+    IPTCCartLock lock;
+    QString cause;
+    if (!lock.acquire(IPTCCartPaths::cartRoot(), cause)) {
+        report.result = IPTCResult::failure(kUnable, cause);
         return report;
     }
-    report.steps = plan(list(volume, &report.ignored), replace);
-    QList<IPTCCartChange> changes;
-    const QString folder = IPTCCardExport::cardFolder(volume);
-    for (const Step& step : report.steps) {
-        if (step.plan == Plan::Fill || step.plan == Plan::Replace)
-            changes.append({step.preset.slot, folder + step.preset.file, step.slotFile});
+    cause = IPTCCartStore::recover(IPTCCartPaths::cartRoot());
+    if (!cause.isEmpty()) {
+        report.result = IPTCResult::failure(kUnable, cause);
+        return report;
     }
-    report.result = IPTCCartStore::commitChanges(changes);
+    const CardFolders card = OpenCard(volume);
+    if (!card.presets.ok()) {
+        report.result = IPTCResult::failure(kUnable, card.cause);
+        return report;
+    }
+    if (XpFolder::Exists(card.vexa.get(), "CAM_META.new") || XpFolder::Exists(card.vexa.get(), "CAM_META.old")) {
+        report.result = IPTCResult::failure(
+            kUnable, "The card's presets are being written, or their writing was interrupted; export to the card "
+                     "again, or wait until the export has finished.");
+        return report;
+    }
+    QList<QByteArray> contents;
+    QList<struct timespec> times;
+    report.steps = plan(ReadCard(card.presets.get(), &report.ignored, &contents, &times), replace);
+    QList<IPTCCartChange> changes;
+    qsizetype valid = 0;
+    for (const Step& step : report.steps) {
+        if (!step.preset.valid)
+            continue;
+        const qsizetype at = valid++;
+        if (step.plan != Plan::Fill && step.plan != Plan::Replace)
+            continue;
+        IPTCCartChange change;
+        change.slot = step.preset.slot;
+        change.name = step.slotFile;
+        change.inMemory = true;
+        change.content = contents[at];
+        change.modified = times[at];
+        changes.append(change);
+    }
+    report.result = IPTCCartStore::commitLocked(changes);
     return report;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <ctime>
+
 #include "IPTCResult.h"
 
 // Reads the presets on a camera card back into the cart: IPTC_001.xmp to
@@ -18,6 +20,7 @@ public:
         QString presetName;  // its Preset Name field, possibly empty
         bool valid = false;  // it loads as a preset
         QString cause;       // why not, when it does not
+        struct timespec modified {};  // the card file's date
     };
 
     // What the import would do, or did, with each card preset.
@@ -35,8 +38,9 @@ public:
         bool complete() const;  // every card preset is now in its slot
     };
 
-    // The card's presets by slot, and the other files of its folder.
-    static QList<CardPreset> list(const QString& volume, QStringList* ignored = nullptr);
+    // The card's presets by slot, and the other files of its folder; none,
+    // with the cause, when the card's presets folder cannot be read.
+    static QList<CardPreset> list(const QString& volume, QStringList* ignored = nullptr, QString* cause = nullptr);
     // What importing would do, against the cart as it is now.
     static QList<Step> plan(const QList<CardPreset>& presets, bool replace);
     // Imports: filled slots are kept unless replace is set.

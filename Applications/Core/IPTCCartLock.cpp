@@ -31,7 +31,8 @@ bool IPTCCartLock::acquire(const QString& root, QString& cause, int waitMs)
     const QByteArray path = IPTCFileName::encode(root) + "/.lock";
     m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd < 0) {
-        cause = QString::fromLocal8Bit(std::strerror(errno)) + ".";
+        cause = errno == ELOOP ? QString("The cart folder holds a link: .lock.")
+                               : QString::fromLocal8Bit(std::strerror(errno)) + ".";
         return false;
     }
     QElapsedTimer waited;

@@ -11,9 +11,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <algorithm>
 #include <map>
-#include <system_error>
+#include <vector>
 
 #include "IPTCCartLock.h"
 #include "IPTCCartPaths.h"
@@ -22,6 +22,7 @@
 #include "IPTCPresetRules.h"
 #include "XMPMetaFile.h"
 #include "XpDescriptor.h"
+#include "XpFolder.h"
 
 namespace {
 
@@ -33,37 +34,6 @@ QString SystemError(int err)
 QByteArray Bytes(const QString& path)
 {
     return IPTCFileName::encode(path);
-}
-
-bool Exists(const QByteArray& path)
-{
-    struct stat info;
-    return lstat(path.constData(), &info) == 0;
-}
-
-// Removes a file or folder with everything in it; the error's text on failure.
-QString RemoveAll(const QByteArray& path)
-{
-    std::error_code error;
-    std::filesystem::remove_all(std::filesystem::path(path.toStdString()), error);
-    return error ? QString::fromStdString(error.message()) + " (" + IPTCFileName::decode(path) + ")" : QString();
-}
-
-bool SyncFolder(const QByteArray& path)
-{
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
-// Swaps two paths in one step; false with errno when the file system
-// cannot.
-bool Exchange(const QByteArray& a, const QByteArray& b)
-{
-    return ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0;
 }
 
 // The editor's preset, read whole before anything in the cart changes: it
@@ -106,13 +76,17 @@ IPTCResult ReadSource(const QString& path, SourcePreset& source)
     return IPTCResult::success();
 }
 
-// Builds a slot's new folder, its one file written, dated and flushed.
-IPTCResult BuildSlot(const QByteArray& folder, const SourcePreset& source)
+// Builds a slot's new folder below the staging folder, its one file
+// written, dated and flushed.
+IPTCResult BuildSlot(int staging, const QByteArray& slot, const SourcePreset& source)
 {
-    if (::mkdir(folder.constData(), 0755) != 0)
+    if (::mkdirat(staging, slot.constData(), 0755) != 0)
         return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(errno));
-    const QByteArray file = folder + "/" + Bytes(source.name);
-    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const XpFd folder(XpFolder::Open(staging, slot.constData()));
+    if (!folder.ok())
+        return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(errno));
+    const int fd = ::openat(folder.get(), Bytes(source.name).constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(errno));
     int err = 0;
@@ -125,7 +99,7 @@ IPTCResult BuildSlot(const QByteArray& folder, const SourcePreset& source)
         err = errno;
     if (::close(fd) != 0 && !err)
         err = errno;
-    if (!err && !SyncFolder(folder))
+    if (!err && ::fsync(folder.get()) != 0)
         err = errno;
     return err ? IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(err)) : IPTCResult::success();
 }
@@ -133,6 +107,52 @@ IPTCResult BuildSlot(const QByteArray& folder, const SourcePreset& source)
 QByteArray SlotName(int slot)
 {
     return QString::asprintf("%03d", slot).toLatin1();
+}
+
+// The first link among the cart's own entries and what they hold, as
+// "NAME" or "NAME/ENTRY"; empty when there is none.
+QString LinkInCart(int root)
+{
+    std::vector<QByteArray> names{IPTCCartStore::kStagingFolder, ".lock"};
+    for (int slot = 1; slot <= IPTCCartPaths::kSlotCount; ++slot)
+        names.push_back(SlotName(slot));
+    for (const QByteArray& name : names) {
+        if (XpFolder::IsLink(root, name.constData()))
+            return IPTCFileName::decode(name);
+        const XpFd folder(XpFolder::Open(root, name.constData()));
+        if (!folder.ok())
+            continue;
+        for (const std::string& entry : XpFolder::Entries(folder.get())) {
+            if (XpFolder::IsLink(folder.get(), entry.c_str()))
+                return IPTCFileName::decode(name + "/" + QByteArray::fromStdString(entry));
+        }
+    }
+    return QString();
+}
+
+// Finishes or undoes what an interrupted commit left in the staging folder.
+void RecoverAt(int root)
+{
+    const XpFd staging(XpFolder::Open(root, IPTCCartStore::kStagingFolder));
+    if (!staging.ok())
+        return;
+    for (const std::string& entry : XpFolder::Entries(staging.get())) {
+        const QByteArray name = QByteArray::fromStdString(entry);
+        // "NNN.old" is a slot moved aside by the two-rename swap: when the
+        // new folder never arrived, the old one goes back.
+        if (name.endsWith(".old") && name.size() == 7) {
+            const QByteArray slot = name.left(3);
+            if (!XpFolder::Exists(root, slot.constData()) &&
+                ::renameat(staging.get(), name.constData(), root, slot.constData()) == 0) {
+                IPTCLog(QString("Recovered cart slot %1").arg(QString::fromLatin1(slot)));
+                continue;
+            }
+        }
+        // Anything else is a new slot never swapped in, or an old one
+        // swapped out: neither is in the cart.
+        if (!XpFolder::RemoveTree(staging.get(), name.constData()))
+            IPTCLog(QString("Error: %1 (%2)").arg(SystemError(errno), IPTCFileName::decode(name)));
+    }
 }
 
 } // namespace
@@ -148,7 +168,8 @@ QStringList IPTCCartStore::slotEntries(const QString& folder)
 int IPTCCartStore::createExportTableSource(IPTCCartTable& rows)
 {
     const QString root = IPTCCartPaths::cartRoot();
-    if (Exists(Bytes(root))) {
+    struct stat info;
+    if (lstat(Bytes(root).constData(), &info) == 0) {
         IPTCCartLock lock;
         QString cause;
         if (lock.acquire(root, cause))
@@ -161,7 +182,7 @@ int IPTCCartStore::createExportTableSource(IPTCCartTable& rows)
     for (int slot = 1; slot <= IPTCCartPaths::kSlotCount; ++slot) {
         const QString folder = IPTCCartPaths::slotFolder(slot);
         QString fileName, timeStamp;
-        if (Exists(Bytes(folder))) {
+        if (lstat(Bytes(folder).constData(), &info) == 0) {
             const QStringList entries = slotEntries(folder);
             if (!entries.isEmpty()) {
                 fileName = entries.first();
@@ -204,27 +225,24 @@ bool IPTCCartStore::stageRemoval(IPTCCartTable& rows, int r)
     return true;
 }
 
-void IPTCCartStore::recover(const QString& root)
+QString IPTCCartStore::recover(const QString& root)
 {
-    const QByteArray rootBytes = Bytes(root);
-    const QByteArray staging = rootBytes + kStagingFolder;
-    for (const QByteArray& name : IPTCFileName::entries(staging)) {
-        const QByteArray path = staging + "/" + name;
-        // "NNN.old" is a slot moved aside by the two-rename swap: when the
-        // new folder never arrived, the old one goes back.
-        if (name.endsWith(".old") && name.size() == 7) {
-            const QByteArray slot = rootBytes + name.left(3);
-            if (!Exists(slot) && ::rename(path.constData(), slot.constData()) == 0) {
-                IPTCLog(QString("Recovered cart slot %1").arg(QString::fromLatin1(name.left(3))));
-                continue;
-            }
-        }
-        // Anything else is a new slot never swapped in, or an old one
-        // swapped out: neither is in the cart.
-        const QString error = RemoveAll(path);
-        if (!error.isEmpty())
-            IPTCLog(QString("Error: %1").arg(error));
+    const XpFd folder(::open(Bytes(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.ok())
+        return QString();
+    const QString link = LinkInCart(folder.get());
+    if (!link.isEmpty()) {
+        const QString cause = linkCause(link);
+        IPTCLog(QString("Error: %1").arg(cause));
+        return cause;
     }
+    RecoverAt(folder.get());
+    return QString();
+}
+
+QString IPTCCartStore::linkCause(const QString& name)
+{
+    return QString("The cart folder holds a link: %1.").arg(IPTCFileName::readable(name));
 }
 
 IPTCResult IPTCCartStore::commit(const IPTCCartTable& rows, const QString& editorFilePath)
@@ -234,90 +252,114 @@ IPTCResult IPTCCartStore::commit(const IPTCCartTable& rows, const QString& edito
         if (rows[i].editFlag.isEmpty())
             continue;
         if (rows[i].fileName.isEmpty())
-            changes.append({i + 1, QString(), QString()});
+            changes.append(IPTCCartChange{i + 1, QString(), QString(), false, {}, {}});
         else
-            changes.append({i + 1, editorFilePath, QFileInfo(editorFilePath).fileName()});
+            changes.append(IPTCCartChange{i + 1, editorFilePath, QFileInfo(editorFilePath).fileName(), false, {}, {}});
     }
     return commitChanges(changes);
 }
 
 IPTCResult IPTCCartStore::commitChanges(const QList<IPTCCartChange>& changes)
 {
-    QList<int> copies, removals;
-    for (const IPTCCartChange& change : changes)
-        (change.source.isEmpty() ? removals : copies) << change.slot;
-    if (copies.isEmpty() && removals.isEmpty())
+    if (changes.isEmpty())
         return IPTCResult::success();
-
-    const QString root = IPTCCartPaths::cartRoot();
     IPTCCartLock lock;
     QString cause;
-    if (!lock.acquire(root, cause)) {
+    if (!lock.acquire(IPTCCartPaths::cartRoot(), cause)) {
         IPTCLog(QString("Error: %1").arg(cause));
-        return IPTCResult::failure(copies.isEmpty() ? kCleanupFailed : kCopyFailed, cause);
+        const bool copies = std::any_of(changes.begin(), changes.end(),
+                                        [](const IPTCCartChange& change) { return change.hasSource(); });
+        return IPTCResult::failure(copies ? kCopyFailed : kCleanupFailed, cause);
     }
-    recover(root);
+    return commitLocked(changes);
+}
+
+IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
+{
+    QList<int> copies, removals;
+    for (const IPTCCartChange& change : changes)
+        (change.hasSource() ? copies : removals) << change.slot;
+    if (copies.isEmpty() && removals.isEmpty())
+        return IPTCResult::success();
+    const QString failedMessage = copies.isEmpty() ? kCleanupFailed : kCopyFailed;
+    const auto fail = [&](const QString& message, const QString& cause) {
+        IPTCLog(QString("Error: %1").arg(cause));
+        return IPTCResult::failure(message, cause);
+    };
+
+    // Everything below happens relative to the cart folder, and not at all
+    // when the cart holds a link that would lead elsewhere.
+    const QByteArray rootBytes = Bytes(IPTCCartPaths::cartRoot());
+    const XpFd root(::open(rootBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!root.ok())
+        return fail(failedMessage, SystemError(errno));
+    const QString link = LinkInCart(root.get());
+    if (!link.isEmpty())
+        return fail(failedMessage, linkCause(link));
+    RecoverAt(root.get());
 
     // Every source is read whole before anything changes.
     std::map<int, SourcePreset> sources;
     for (const IPTCCartChange& change : changes) {
-        if (change.source.isEmpty())
+        if (!change.hasSource())
             continue;
         SourcePreset& source = sources[change.slot];
-        const IPTCResult read = ReadSource(change.source, source);
-        if (!read.ok) {
-            IPTCLog(QString("Error: %1 (%2)").arg(read.cause, change.source));
-            return read;
+        if (change.inMemory) {
+            source.content = change.content;
+            source.modified = change.modified;
+        } else {
+            const IPTCResult read = ReadSource(change.source, source);
+            if (!read.ok) {
+                IPTCLog(QString("Error: %1 (%2)").arg(read.cause, change.source));
+                return read;
+            }
         }
         source.name = change.name;
     }
 
-    const QByteArray rootBytes = Bytes(root);
-    const QByteArray staging = rootBytes + kStagingFolder;
-    if (::mkdir(staging.constData(), 0700) != 0 && errno != EEXIST) {
-        const IPTCResult failed = IPTCResult::failure(kCopyFailed, SystemError(errno));
-        IPTCLog(QString("Error: %1").arg(failed.cause));
-        return failed;
-    }
+    if (::mkdirat(root.get(), kStagingFolder, 0700) != 0 && errno != EEXIST)
+        return fail(kCopyFailed, SystemError(errno));
+    const XpFd staging(XpFolder::Open(root.get(), kStagingFolder));
+    if (!staging.ok())
+        return fail(kCopyFailed, errno == ELOOP || errno == ENOTDIR ? linkCause(kStagingFolder) : SystemError(errno));
     // Every new slot is complete on disk before any slot changes.
     for (int slot : copies) {
-        const IPTCResult built = BuildSlot(staging + "/" + SlotName(slot), sources.at(slot));
+        const IPTCResult built = BuildSlot(staging.get(), SlotName(slot), sources.at(slot));
         if (!built.ok) {
             IPTCLog(QString("Error: %1").arg(built.cause));
-            recover(root);
+            RecoverAt(root.get());
             return built;
         }
     }
-    SyncFolder(staging);
+    ::fsync(staging.get());
 
     for (int slot : copies + removals) {
-        const QByteArray target = rootBytes + SlotName(slot);
-        const QByteArray fresh = staging + "/" + SlotName(slot);
-        const QByteArray aside = staging + "/" + SlotName(slot) + ".old";
-        const QByteArray gone = staging + "/" + SlotName(slot) + ".gone";
+        const QByteArray target = SlotName(slot);
+        const QByteArray aside = target + ".old";
+        const QByteArray gone = target + ".gone";
         const bool hasFresh = copies.contains(slot);
+        const int s = staging.get(), r = root.get();
         bool done;
-        if (!Exists(target))
-            done = !hasFresh || ::rename(fresh.constData(), target.constData()) == 0;
+        if (!XpFolder::Exists(r, target.constData()))
+            done = !hasFresh || ::renameat(s, target.constData(), r, target.constData()) == 0;
         else if (!hasFresh)
-            done = ::rename(target.constData(), gone.constData()) == 0;
-        else if (Exchange(fresh, target))
+            done = ::renameat(r, target.constData(), s, gone.constData()) == 0;
+        else if (::renameat2(s, target.constData(), r, target.constData(), RENAME_EXCHANGE) == 0)
             done = true;
         else if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)
-            // No exchange here: aside, then in; recover() mends a gap between.
-            done = ::rename(target.constData(), aside.constData()) == 0 &&
-                   ::rename(fresh.constData(), target.constData()) == 0;
+            // No exchange here: aside, then in; recovery mends a gap between.
+            done = ::renameat(r, target.constData(), s, aside.constData()) == 0 &&
+                   ::renameat(s, target.constData(), r, target.constData()) == 0;
         else
             done = false;
         if (!done) {
-            const IPTCResult failed = IPTCResult::failure(hasFresh ? kCopyFailed : kCleanupFailed, SystemError(errno));
-            IPTCLog(QString("Error: %1").arg(failed.cause));
-            recover(root);
+            const IPTCResult failed = fail(hasFresh ? kCopyFailed : kCleanupFailed, SystemError(errno));
+            RecoverAt(root.get());
             return failed;
         }
     }
-    SyncFolder(rootBytes);
-    // What was swapped out goes last; a failure here leaves it for recover().
-    recover(root);
+    ::fsync(root.get());
+    // What was swapped out goes last; a failure here leaves it for recovery.
+    RecoverAt(root.get());
     return IPTCResult::success();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <ctime>
 #include <QList>
 #include <QStringList>
 
@@ -13,6 +16,13 @@ struct IPTCCartChange {
     int slot = 0;
     QString source;
     QString name;
+    // A preset read already (from a card): its bytes and date, in place of
+    // a source file.
+    bool inMemory = false;
+    QByteArray content;
+    struct timespec modified {};
+
+    bool hasSource() const { return inMemory || !source.isEmpty(); }
 };
 
 // The cart on disk: slot folders 001 to 020 under the cart root, each
@@ -54,8 +64,14 @@ public:
     static IPTCResult commit(const IPTCCartTable& rows, const QString& editorFilePath);
     // The same for any set of changes, each with its own source and name.
     static IPTCResult commitChanges(const QList<IPTCCartChange>& changes);
+    // The same, for a caller that holds the cart lock already (and so sees
+    // the slots as they are until it lets go).
+    static IPTCResult commitLocked(const QList<IPTCCartChange>& changes);
 
     // Finishes or undoes what an interrupted commit left in the staging
-    // folder. The caller holds the cart lock.
-    static void recover(const QString& root);
+    // folder. The caller holds the cart lock. Nothing is done, and the
+    // cause returned, when the cart holds a link.
+    static QString recover(const QString& root);
+    // "The cart folder holds a link: NAME."
+    static QString linkCause(const QString& name);
 };

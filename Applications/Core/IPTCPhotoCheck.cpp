@@ -3,57 +3,75 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cstring>
+#include <set>
+#include <utility>
 
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFieldId.h"
 #include "IPTCFileName.h"
 #include "IPTCReaderPool.h"
+#include "XpFileKind.h"
 
 namespace {
 
-void CollectPhotos(const QByteArray& path, QStringList& photos, int depth)
+// Folders are searched at any depth; links are not followed, and a folder
+// met twice (a bind mount of its own parent) is searched once.
+void CollectPhotos(const QByteArray& path, QStringList& photos, std::set<std::pair<dev_t, ino_t>>& seen)
 {
     struct stat info;
     if (lstat(path.constData(), &info) != 0)
         return;
     if (S_ISREG(info.st_mode)) {
-        const QString name = IPTCFileName::decode(path);
-        if (IPTCPhotoCheck::isPhotoName(name))
-            photos << name;
+        if (IPTCPhotoCheck::isPhotoName(path))
+            photos << IPTCFileName::decode(path);
         return;
     }
-    // Folders are searched, links not followed, and not too deep.
-    if (!S_ISDIR(info.st_mode) || depth > 32)
+    if (!S_ISDIR(info.st_mode) || !seen.insert({info.st_dev, info.st_ino}).second)
         return;
     QList<QByteArray> names = IPTCFileName::entries(path);
     std::sort(names.begin(), names.end());
     for (const QByteArray& name : names)
-        CollectPhotos(path + "/" + name, photos, depth + 1);
+        CollectPhotos(path + "/" + name, photos, seen);
 }
 
 } // namespace
 
-bool IPTCPhotoCheck::isPhotoName(const QString& name)
+bool IPTCPhotoCheck::isPhotoName(const QByteArray& name)
 {
-    static const QRegularExpression photo("\\.(jpe?g|jpe|tiff?|nef|nrw|dng|pef|srw)$",
-                                          QRegularExpression::CaseInsensitiveOption);
-    return photo.match(name).hasMatch();
+    // The name's bytes, ASCII case ignored: names that are not UTF-8 count
+    // like any other.
+    for (const char* extension : {".jpg", ".jpeg", ".jpe", ".tif", ".tiff", ".nef", ".nrw", ".dng", ".pef", ".srw"}) {
+        if (XpEndsWithNoCase(name.constData(), extension))
+            return true;
+    }
+    return false;
 }
 
-QStringList IPTCPhotoCheck::photosIn(const QStringList& paths)
+bool IPTCPhotoCheck::isPhotoName(const QString& name)
+{
+    return isPhotoName(IPTCFileName::encode(name));
+}
+
+QStringList IPTCPhotoCheck::photosIn(const QStringList& paths, QStringList* withoutPhotos)
 {
     QStringList photos;
     for (const QString& path : paths) {
         struct stat info;
         const QByteArray bytes = IPTCFileName::encode(path);
-        // A file named on the command line counts whatever its name.
-        if (stat(bytes.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
+        // A file named on the command line counts whatever its name, and so
+        // does one that is not there: its reading says so.
+        if (stat(bytes.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
             photos << path;
-        else
-            CollectPhotos(bytes, photos, 0);
+            continue;
+        }
+        std::set<std::pair<dev_t, ino_t>> seen;
+        const qsizetype before = photos.size();
+        CollectPhotos(bytes, photos, seen);
+        if (photos.size() == before && withoutPhotos)
+            *withoutPhotos << path;
     }
     return photos;
 }

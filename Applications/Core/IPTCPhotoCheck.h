@@ -48,8 +48,10 @@ public:
                             const std::atomic<bool>* cancel = nullptr);
     // The photos among the paths, folders searched through (as a card's
     // DCIM is), in order: JPEG, TIFF and the raw kinds the editor reads.
-    static QStringList photosIn(const QStringList& paths);
+    // withoutPhotos receives the folders that held none.
+    static QStringList photosIn(const QStringList& paths, QStringList* withoutPhotos = nullptr);
     static bool isPhotoName(const QString& name);
+    static bool isPhotoName(const QByteArray& name);
     // Short words for the statuses, as the command line and the window show them.
     static QString text(FieldStatus status);
     static QString text(PhotoStatus status);

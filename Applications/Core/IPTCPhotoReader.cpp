@@ -15,23 +15,12 @@
 #include "XpFileKind.h"
 #include "XpPhotoReader.h"
 
-IPTCPhotoData IPTCPhotoReader::read(const QString& path, const QList<int>* only)
+namespace {
+
+// What the blocks of a file give, under the rules of its name.
+IPTCPhotoData FromBlocks(bool presetName, bool read, const XpPhotoBlocks& blocks, const std::string& cause,
+                         const QList<int>* only)
 {
-    const QByteArray bytes = IPTCFileName::encode(path);
-    const int fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return IPTCPhotoData::failure(XpStatusDescription(XpStatusFromErrno(errno, XP_FILE_READ)));
-    const bool presetName = XpEndsWithNoCase(bytes.constData(), ".xmp");
-    struct stat info;
-    if (presetName && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        info.st_size > IPTCPresetRules::kMaxPresetFileBytes) {
-        ::close(fd);
-        return IPTCPhotoData::failure(IPTCPresetRules::presetTooLarge(info.st_size));
-    }
-    XpPhotoBlocks blocks;
-    std::string cause;
-    const bool read = XpPhotoReader::ReadDescriptor(fd, blocks, cause);
-    ::close(fd);
     // A name that promises a preset must hold XMP, whatever else it holds.
     if (presetName && blocks.kind != XpFileKind::Xmp && (read || cause == XpPhotoReader::kNotAPhoto))
         return IPTCPhotoData::failure("It is not an XMP document.");
@@ -56,4 +45,38 @@ IPTCPhotoData IPTCPhotoReader::read(const QString& path, const QList<int>* only)
         IPTCIimReader::decode(blocks.iim, data.iim);
     data.ok = true;
     return data;
+}
+
+} // namespace
+
+IPTCPhotoData IPTCPhotoReader::read(const QString& path, const QList<int>* only)
+{
+    const QByteArray bytes = IPTCFileName::encode(path);
+    const int fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return IPTCPhotoData::failure(XpStatusDescription(XpStatusFromErrno(errno, XP_FILE_READ)));
+    const bool presetName = XpEndsWithNoCase(bytes.constData(), ".xmp");
+    struct stat info;
+    if (presetName && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        info.st_size > IPTCPresetRules::kMaxPresetFileBytes) {
+        ::close(fd);
+        return IPTCPhotoData::failure(IPTCPresetRules::presetTooLarge(info.st_size));
+    }
+    XpPhotoBlocks blocks;
+    std::string cause;
+    const bool read = XpPhotoReader::ReadDescriptor(fd, blocks, cause);
+    ::close(fd);
+    return FromBlocks(presetName, read, blocks, cause, only);
+}
+
+IPTCPhotoData IPTCPhotoReader::readBytes(const QString& name, const QByteArray& content, const QList<int>* only)
+{
+    const bool presetName = XpEndsWithNoCase(IPTCFileName::encode(name).constData(), ".xmp");
+    if (presetName && content.size() > IPTCPresetRules::kMaxPresetFileBytes)
+        return IPTCPhotoData::failure(IPTCPresetRules::presetTooLarge(content.size()));
+    XpPhotoBlocks blocks;
+    std::string cause;
+    const bool read = XpPhotoReader::ReadMemory(reinterpret_cast<const unsigned char*>(content.constData()),
+                                                size_t(content.size()), blocks, cause);
+    return FromBlocks(presetName, read, blocks, cause, only);
 }

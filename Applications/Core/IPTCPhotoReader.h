@@ -14,4 +14,6 @@ public:
     // With only, just those fields are read from XMP. A name ending in
     // ".xmp" must hold an XMP document no larger than a preset may be.
     static IPTCPhotoData read(const QString& path, const QList<int>* only = nullptr);
+    // The same for a file's bytes, read already; name is the file's.
+    static IPTCPhotoData readBytes(const QString& name, const QByteArray& content, const QList<int>* only = nullptr);
 };

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr char kRequestTag = 'R';
+constexpr char kContentTag = 'M';
 constexpr char kAnswerTag = 'A';
 constexpr quint16 kAllFields = 0xFFFF;
 constexpr int kMaxTexts = 2 * (IPTCFieldId::kLast - IPTCFieldId::kFirst + 1);
@@ -98,7 +99,7 @@ bool IsFieldId(int id)
 
 QByteArray IPTCReaderMessage::encodeRequest(const Request& request)
 {
-    QByteArray payload(1, kRequestTag);
+    QByteArray payload(1, request.inMemory ? kContentTag : kRequestTag);
     if (request.allFields) {
         PutU16(payload, kAllFields);
     } else {
@@ -106,7 +107,10 @@ QByteArray IPTCReaderMessage::encodeRequest(const Request& request)
         for (int id : request.only)
             PutU16(payload, quint16(id));
     }
-    return Frame(payload + request.path);
+    if (!request.inMemory)
+        return Frame(payload + request.path);
+    PutU32(payload, quint32(request.path.size()));
+    return Frame(payload + request.path + request.content);
 }
 
 bool IPTCReaderMessage::decodeRequest(const QByteArray& payload, Request& request)
@@ -114,9 +118,10 @@ bool IPTCReaderMessage::decodeRequest(const QByteArray& payload, Request& reques
     Cursor in(payload);
     quint8 tag;
     quint16 count;
-    if (!in.u8(tag) || tag != kRequestTag || !in.u16(count))
+    if (!in.u8(tag) || (tag != kRequestTag && tag != kContentTag) || !in.u16(count))
         return false;
     request = Request();
+    request.inMemory = tag == kContentTag;
     request.allFields = count == kAllFields;
     if (!request.allFields) {
         if (count > kMaxTexts)
@@ -128,10 +133,14 @@ bool IPTCReaderMessage::decodeRequest(const QByteArray& payload, Request& reques
             request.only << id;
         }
     }
-    // A path is a non-empty name without NUL bytes.
-    if (!in.bytes(in.remaining(), request.path) || request.path.isEmpty() || request.path.contains('\0'))
+    quint32 pathLength = 0;
+    if (request.inMemory && !in.u32(pathLength))
         return false;
-    return true;
+    // A path is a non-empty name without NUL bytes.
+    if (!in.bytes(request.inMemory ? qsizetype(pathLength) : in.remaining(), request.path) ||
+        request.path.isEmpty() || request.path.contains('\0'))
+        return false;
+    return !request.inMemory || in.bytes(in.remaining(), request.content);
 }
 
 QByteArray IPTCReaderMessage::encodeAnswer(const IPTCPhotoData& data)

@@ -18,6 +18,10 @@ public:
         QByteArray path;  // the file name's bytes
         bool allFields = true;
         QList<int> only;  // when not allFields
+        // A file Tagwell has read already (a card's preset): its bytes,
+        // parsed as the file named path would be.
+        bool inMemory = false;
+        QByteArray content;
     };
 
     static QByteArray encodeRequest(const Request& request);

@@ -240,6 +240,18 @@ QByteArray IPTCReaderPool::helperProgram()
 bool IPTCReaderPool::run(const QStringList& paths, const QList<int>* only, const Done& done,
                          const std::atomic<bool>* cancel)
 {
+    return runItems(paths, nullptr, only, done, cancel);
+}
+
+bool IPTCReaderPool::runContents(const QStringList& paths, const QList<QByteArray>& contents, const QList<int>* only,
+                                 const Done& done)
+{
+    return runItems(paths, &contents, only, done, nullptr);
+}
+
+bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>* contents, const QList<int>* only,
+                              const Done& done, const std::atomic<bool>* cancel)
+{
     const qsizetype count = paths.size();
     if (::access(m_options.program.constData(), X_OK) != 0) {
         const QString cause = QString("Tagwell's photo reader is missing: %1.").arg(IPTCFileName::decode(m_options.program));
@@ -302,6 +314,10 @@ bool IPTCReaderPool::run(const QStringList& paths, const QList<int>* only, const
                 }
                 IPTCReaderMessage::Request request;
                 request.path = IPTCFileName::encode(paths[index]);
+                if (contents) {
+                    request.inMemory = true;
+                    request.content = contents->at(index);
+                }
                 if (only) {
                     request.allFields = false;
                     request.only = *only;

@@ -46,6 +46,10 @@ public:
     // cancel was set before the end (the answers so far were given).
     bool run(const QStringList& paths, const QList<int>* only, const Done& done,
              const std::atomic<bool>* cancel = nullptr);
+    // The same for files read already: contents[i] holds the bytes of the
+    // file named paths[i], and the helpers never open a file.
+    bool runContents(const QStringList& paths, const QList<QByteArray>& contents, const QList<int>* only,
+                     const Done& done);
 
     // One file, in one helper.
     static IPTCPhotoData readOne(const QString& path, const QList<int>* only = nullptr);
@@ -53,6 +57,8 @@ public:
     static QByteArray helperProgram();
 
 private:
+    bool runItems(const QStringList& paths, const QList<QByteArray>* contents, const QList<int>* only,
+                  const Done& done, const std::atomic<bool>* cancel);
 
     Options m_options;
 };

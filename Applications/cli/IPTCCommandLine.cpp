@@ -36,7 +36,7 @@ const char kUsage[] =
     "       tagwell-cli cart put SLOT FILE\n"
     "       tagwell-cli cart clear SLOT\n"
     "       tagwell-cli volumes\n"
-    "       tagwell-cli export DIR\n"
+    "       tagwell-cli export [--to-folder] DIR\n"
     "       tagwell-cli card list [--json] VOLUME\n"
     "       tagwell-cli card import [--replace] VOLUME\n"
     "       tagwell-cli check [--json] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"
@@ -58,7 +58,9 @@ const char kHelp[] =
     "  cart clear SLOT    empty slot SLOT\n"
     "  volumes            the volumes an export may write to: name, tab, path\n"
     "  export DIR         write the cart to the memory card mounted at DIR, as\n"
-    "                     DIR/PRIVATE/VEXA/CAM_META/IPTC_nnn.xmp\n"
+    "                     DIR/PRIVATE/VEXA/CAM_META/IPTC_nnn.xmp; DIR must be a\n"
+    "                     card that 'volumes' lists, or any folder with\n"
+    "                     --to-folder\n"
     "  card list VOLUME   the presets on the card: slot, tab, Preset Name, tab, file\n"
     "  card import VOLUME put the card's IPTC_nnn.xmp into cart slot nnn; filled\n"
     "                     slots are kept unless --replace is given\n"
@@ -71,21 +73,27 @@ const char kHelp[] =
     "Field IDs run from 2000 to 2049; 'tagwell-cli show --json' lists them all.\n"
     "Exit status: 0 done, 1 refused or failed, 2 a wrong command line.\n";
 
-// One line per value: a line break becomes the two characters \n, so that
-// no value can forge a line of its own.
+// Every name and value that Tagwell prints stays on its line and cannot
+// forge another: a line break, a tab and a backslash become \n, \t and
+// \\, other C0 and C1 controls and bytes that are not UTF-8 (held as
+// U+DC80..U+DCFF by IPTCFileName) become \xNN.
 QString Escaped(const QString& text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool rawByte = c >= 0xDC80 && c <= 0xDCFF && !(i > 0 && text[i - 1].isHighSurrogate());
         if (c == '\\')
             out += "\\\\";
         else if (c == '\n')
             out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20 || (c >= 0x80 && c <= 0x9F) || rawByte)
+            out += QString::asprintf("\\x%02X", unsigned(rawByte ? c - 0xDC00 : c));
         else
-            out += c;
+            out += QChar(c);
     }
     return out;
 }
@@ -95,7 +103,7 @@ const char* const kCommandUsage[][2] = {
     {"save", "Usage: tagwell-cli save [--json INPUT] [--set ID=TEXT]... OUT\n"},
     {"cart", "Usage: tagwell-cli cart [--json]\n       tagwell-cli cart put SLOT FILE\n       tagwell-cli cart clear SLOT\n"},
     {"volumes", "Usage: tagwell-cli volumes\n"},
-    {"export", "Usage: tagwell-cli export DIR\n"},
+    {"export", "Usage: tagwell-cli export [--to-folder] DIR\n"},
     {"card", "Usage: tagwell-cli card list [--json] VOLUME\n       tagwell-cli card import [--replace] VOLUME\n"},
     {"check", "Usage: tagwell-cli check [--json] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"},
 };
@@ -278,7 +286,10 @@ int IPTCCommandLine::run(const QStringList& arguments)
         print(m_out, QString("tagwell-cli %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
-    if (rest == QStringList{"--help"} || rest == QStringList{"-h"}) {
+    // "COMMAND --help", and "card list --help" for a command's actions.
+    const bool help = !rest.isEmpty() && rest.size() <= 2 && (rest.last() == "--help" || rest.last() == "-h") &&
+                      (rest.size() == 1 || !rest.first().startsWith('-'));
+    if (help) {
         for (const auto& entry : kCommandUsage) {
             if (command == entry[0]) {
                 print(m_out, CommandHelp(command));
@@ -451,16 +462,40 @@ int IPTCCommandLine::volumes(const QStringList& arguments)
 int IPTCCommandLine::exportCard(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    if (!Parse(parser, arguments) || parser.positionalArguments().size() != 1)
+    parser.addOption({"to-folder", "Export into an ordinary folder, not a memory card."});
+    if (!Parse(parser, arguments) || Repeated(parser, "to-folder") || parser.positionalArguments().size() != 1)
         return usage();
-    const QString volume = IPTCFileName::absolute(parser.positionalArguments().first());
+    const QString given = parser.positionalArguments().first();
+    const QString volume = IPTCFileName::absolute(given);
     struct stat info;
     if (stat(IPTCFileName::encode(volume).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        print(m_err, QString("%1 is not a folder\n").arg(parser.positionalArguments().first()));
+        print(m_err, QString("%1 is not a folder\n").arg(Escaped(given)));
         return 1;
     }
+    // The same cards the volume window offers, unless an ordinary folder
+    // is asked for by name.
+    const bool toFolder = parser.isSet("to-folder");
+    if (!toFolder) {
+        bool isCard = false;
+        for (const auto& [name, path] : IPTCVolumeList::mounted()) {
+            struct stat card;
+            if (stat(IPTCFileName::encode(path).constData(), &card) == 0 && card.st_dev == info.st_dev &&
+                card.st_ino == info.st_ino)
+                isCard = true;
+        }
+        if (!isCard) {
+            print(m_err, QString("%1 is not a memory card: it is not the top folder of removable media that "
+                                 "'tagwell-cli volumes' lists. To export into an ordinary folder, use "
+                                 "'tagwell-cli export --to-folder %1'.\n")
+                             .arg(Escaped(given)));
+            return 1;
+        }
+    }
     const IPTCResult result = IPTCCardExport::exportTo(volume);
-    print(result.ok ? m_out : m_err, result.text() + "\n");
+    QString text = Escaped(result.text());
+    if (result.ok && toFolder)
+        text += " (Into an ordinary folder, not a memory card.)";
+    print(result.ok ? m_out : m_err, text + "\n");
     return result.ok ? 0 : 1;
 }
 
@@ -474,7 +509,12 @@ int IPTCCommandLine::card(const QStringList& arguments)
     const QString action = parser.positionalArguments().first();
     const QString volume = IPTCFileName::absolute(parser.positionalArguments().at(1));
     if (action == "list" && !parser.isSet("replace")) {
-        const QList<IPTCCardImport::CardPreset> presets = IPTCCardImport::list(volume);
+        QString cause;
+        const QList<IPTCCardImport::CardPreset> presets = IPTCCardImport::list(volume, nullptr, &cause);
+        if (!cause.isEmpty()) {
+            print(m_err, "Unable to read the card. " + Escaped(cause) + "\n");
+            return 1;
+        }
         if (parser.isSet("json")) {
             QJsonArray array;
             for (const IPTCCardImport::CardPreset& preset : presets)
@@ -494,7 +534,7 @@ int IPTCCommandLine::card(const QStringList& arguments)
         return usage();
     const IPTCCardImport::Report report = IPTCCardImport::importCard(volume, parser.isSet("replace"));
     if (!report.result.ok) {
-        print(m_err, report.result.text() + "\n");
+        print(m_err, Escaped(report.result.text()) + "\n");
         return 1;
     }
     for (const IPTCCardImport::Step& step : report.steps) {
@@ -509,7 +549,7 @@ int IPTCCommandLine::card(const QStringList& arguments)
                              .arg(slot, Escaped(step.preset.file)));
             break;
         case IPTCCardImport::Plan::Skip:
-            print(m_out, QString("skipped\t%1\t%2 (%3)\n").arg(slot, Escaped(step.preset.file), step.preset.cause));
+            print(m_out, QString("skipped\t%1\t%2 (%3)\n").arg(slot, Escaped(step.preset.file), Escaped(step.preset.cause)));
             break;
         }
     }
@@ -559,13 +599,17 @@ int IPTCCommandLine::check(const QStringList& arguments)
         print(m_err, opened.text() + "\n");
         return 1;
     }
-    bool allOk = true;
     bool first = true;
     if (json)
         print(m_out, "{\"preset\": " + JsonString(presetPath) + ",\n \"photos\": [");
     // Each verdict is printed as it arrives, in the photos' order, and
     // then forgotten: memory stays flat however many photos there are.
-    IPTCPhotoCheck::checkPhotos(preset, IPTCPhotoCheck::photosIn(words), readers,
+    QStringList withoutPhotos;
+    const QStringList photos = IPTCPhotoCheck::photosIn(words, &withoutPhotos);
+    for (const QString& folder : withoutPhotos)
+        print(m_err, QString("No photos in %1.\n").arg(Escaped(folder)));
+    bool allOk = withoutPhotos.isEmpty();
+    IPTCPhotoCheck::checkPhotos(preset, photos, readers,
                                 [&](const IPTCPhotoCheck::PhotoResult& result) {
         allOk = allOk && result.status == IPTCPhotoCheck::PhotoStatus::Ok;
         if (json) {
@@ -574,8 +618,8 @@ int IPTCCommandLine::check(const QStringList& arguments)
             return;
         }
         if (result.status == IPTCPhotoCheck::PhotoStatus::Unreadable) {
-            print(m_out, Escaped(result.path) + ": " + QString(IPTCMessages::kCannotRead).arg(result.path) + " " +
-                             result.cause + "\n");
+            print(m_out, Escaped(result.path) + ": " + Escaped(QString(IPTCMessages::kCannotRead).arg(result.path)) + " " +
+                             Escaped(result.cause) + "\n");
             return;
         }
         print(m_out, Escaped(result.path) + ": " +

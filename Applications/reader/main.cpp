@@ -70,7 +70,10 @@ int main()
         LimitCpuForOneFile();
         IPTCPhotoData data;
         try {
-            data = IPTCPhotoReader::read(IPTCFileName::decode(request.path), request.allFields ? nullptr : &request.only);
+            const QList<int>* only = request.allFields ? nullptr : &request.only;
+            const QString name = IPTCFileName::decode(request.path);
+            data = request.inMemory ? IPTCPhotoReader::readBytes(name, request.content, only)
+                                    : IPTCPhotoReader::read(name, only);
         } catch (const std::bad_alloc&) {
             data = IPTCPhotoData::failure("It needs more memory than Tagwell gives a photo's metadata.");
         }
