@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +15,7 @@
 
 #include "CartFixture.h"
 #include "CliInProcess.h"
+#include "IPTCFileName.h"
 #include "MetadataFiles.h"
 #include "PresetDocument.h"
 
@@ -216,6 +219,83 @@ private slots:
         QCOMPARE(photos[0].toObject().value("status").toString(), QString("unreadable"));
         QCOMPARE(photos[0].toObject().value("cause").toString(), QString("Its XMP holds characters that XML does not allow."));
         QCOMPARE(photos[2].toObject().value("status").toString(), QString("ok"));
+    }
+
+    // Nothing asked for is skipped in silence: a photo that is not there,
+    // a folder without photos, a card without presets each say so and fail
+    // the command; folders are searched at any depth, and names that are
+    // not UTF-8 are checked like any other.
+    void nothingIsSkippedInSilence()
+    {
+        const QString preset = work->filePath("silent-preset.xmp");
+        SavePreset(preset, {"2049=Studio", "2002=Hello"});
+        const Result missing = Cli({"check", preset, "/nonexistent/photo.jpg"});
+        QCOMPARE(missing.exitCode, 1);
+        QCOMPARE(missing.out, QString("/nonexistent/photo.jpg: Cannot read '/nonexistent/photo.jpg.' No such file or "
+                                      "directory.\n"));
+        QDir().mkpath(work->filePath("EMPTY/100CAMERA"));
+        const Result empty = Cli({"check", preset, work->filePath("EMPTY")});
+        QCOMPARE(empty.exitCode, 1);
+        QCOMPARE(empty.err, "No photos in " + work->filePath("EMPTY") + ".\n");
+
+        QString deep = work->filePath("DEEP");
+        for (int level = 0; level < 40; ++level)
+            deep += "/d";
+        Photo(deep + "/IMG_0001.JPG", {"-XMP-photoshop:Headline=Hello"});
+        const QByteArray raw = QFile::encodeName(work->filePath("DEEP")) + "/caf\xE9.jpg";
+        QFile shot(deep + "/IMG_0001.JPG");
+        QVERIFY(shot.open(QIODevice::ReadOnly));
+        const QByteArray bytes = shot.readAll();
+        // Qt's file classes would change the name's bytes: written by hand.
+        FILE* copy = std::fopen(raw.constData(), "wb");
+        QVERIFY(copy);
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), copy);
+        std::fclose(copy);
+        const Result found = Cli({"check", preset, work->filePath("DEEP")});
+        QCOMPARE(found.exitCode, 0);
+        QCOMPARE(found.out, work->filePath("DEEP") + "/caf\\xE9.jpg: OK\n" + deep + "/IMG_0001.JPG: OK\n");
+
+        const Result noCard = Cli({"card", "list", "/nonexistent"});
+        QCOMPARE(noCard.exitCode, 1);
+        QVERIFY2(noCard.err.startsWith("Unable to read the card. /nonexistent: No such file or directory."),
+                 qPrintable(noCard.err));
+        const Result noPresets = Cli({"card", "list", work->filePath("EMPTY")});
+        QCOMPARE(noPresets.exitCode, 1);
+        QVERIFY(noPresets.err.contains("The card holds no presets folder."));
+        QDir().mkpath(work->filePath("LINKED"));
+        QVERIFY(QFile::link(work->filePath("EMPTY"), work->filePath("LINKED/PRIVATE")));
+        const Result linked = Cli({"card", "import", work->filePath("LINKED")});
+        QCOMPARE(linked.exitCode, 1);
+        QVERIFY(linked.err.contains("PRIVATE on the card is a link"));
+        for (const char* action : {"list", "import"}) {
+            const Result help = Cli({"card", action, "--help"});
+            QCOMPARE(help.exitCode, 0);
+            QVERIFY(help.out.startsWith("Usage: tagwell-cli card list"));
+        }
+    }
+
+    // A value or a name cannot forge a line or a column.
+    void printedLinesCannotBeForged()
+    {
+        const QString card = work->filePath("FORGE");
+        QDir().mkpath(card + "/PRIVATE/VEXA/CAM_META");
+        Write(card + "/PRIVATE/VEXA/CAM_META/IPTC_001.xmp",
+              "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+              "<rdf:Description rdf:about=\"\" xmlns:vexaiptc=\"http://ns.vexa.example/iptc/1.0/\" "
+              "vexaiptc:BaseName=\"a&#9;b&#10;02\\c\"/></rdf:RDF></x:xmpmeta>");
+        const Result listed = Cli({"card", "list", card});
+        QCOMPARE(listed.exitCode, 0);
+        QCOMPARE(listed.out, QString("01\ta\\tb\\n02\\\\c\tIPTC_001.xmp\n"));
+        const QString preset = work->filePath("forge-preset.xmp");
+        SavePreset(preset, {"2049=Studio", "2002=Hello"});
+        const QByteArray name = QFile::encodeName(card) + "/x\x85\ty.jpg";
+        FILE* bell = std::fopen(name.constData(), "wb");
+        QVERIFY(bell);
+        std::fclose(bell);
+        const Result checked = Cli({"check", preset, IPTCFileName::decode(name)});
+        QVERIFY2(checked.out.startsWith(card + "/x\\x85\\ty.jpg: Cannot read '" + card + "/x\\x85\\ty.jpg.' "),
+                 qPrintable(checked.out));
+        QCOMPARE(checked.out.count('\n'), 1);
     }
 
     // What a card's DCIM may hold besides photos: a clip under a photo's

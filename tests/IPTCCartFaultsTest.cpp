@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +93,18 @@ private:
     QTemporaryDir m_home;
     QString m_presets[2];
 };
+
+// A card folder holding the given presets as IPTC_nnn.xmp.
+void makeCard(const QTemporaryDir& card, const QList<int>& numbers, const QString& headline = "Card")
+{
+    const QString folder = card.path() + "/PRIVATE/VEXA/CAM_META/";
+    QDir().mkpath(folder);
+    for (int number : numbers) {
+        QFile file(folder + QString::asprintf("IPTC_%03d.xmp", number));
+        file.open(QIODevice::WriteOnly);
+        file.write(PresetDocument(headline));
+    }
+}
 
 } // namespace
 
@@ -194,6 +207,206 @@ private slots:
             const QByteArray content = second.readAll();
             QVERIFY(content == PresetDocument("A") || content == PresetDocument("B"));
         }
+    }
+
+    // An import and a put into the same empty slot, the put committed
+    // while the import waits: whatever the order, the slot ends with the
+    // put's preset, as an import never replaces a slot filled before it
+    // planned. The test holds the cart lock to line both up.
+    void anImportNeverOverwritesASlotFilledBeforeIt()
+    {
+        for (int round = 0; round < 8; ++round) {
+            CartWorld world;
+            QTemporaryDir card;
+            makeCard(card, {5});
+            QDir().mkpath(world.root());
+            QFile lockFile(world.root() + ".lock");
+            QVERIFY(lockFile.open(QIODevice::ReadWrite));
+            QCOMPARE(::flock(lockFile.handle(), LOCK_EX), 0);
+            std::unique_ptr<QProcess> importer(world.start({"card", "import", card.path()}));
+            QThread::msleep(300);
+            std::unique_ptr<QProcess> put(world.start({"cart", "put", "5", world.preset(0)}));
+            QThread::msleep(300);
+            ::flock(lockFile.handle(), LOCK_UN);
+            QVERIFY(importer->waitForFinished(30000) && put->waitForFinished(30000));
+            QCOMPARE(put->exitCode(), 0);
+            QCOMPARE(world.slotContent(5), PresetDocument("A"));
+        }
+    }
+
+    // A link inside the cart never leads an operation elsewhere: the
+    // command names it and changes nothing, here or there.
+    void linksInTheCartAreRefused_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("staging folder") << ".staging" << true;
+        QTest::newRow("a slot folder") << "003" << true;
+        QTest::newRow("a slot's file") << "004/p.xmp" << false;
+        QTest::newRow("the lock") << ".lock" << false;
+        QTest::newRow("a staged slot") << ".staging/007.old" << true;
+    }
+
+    void linksInTheCartAreRefused()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, folder);
+        CartWorld world;
+        QTemporaryDir elsewhere;
+        QDir().mkpath(elsewhere.filePath("inside"));
+        QFile precious(elsewhere.filePath("inside/precious"));
+        QVERIFY(precious.open(QIODevice::WriteOnly));
+        precious.write("keep me");
+        precious.close();
+        QDir().mkpath(world.root() + QFileInfo(link).path());
+        const QString target = folder ? elsewhere.filePath("inside") : elsewhere.filePath("inside/precious");
+        QVERIFY(QFile::link(target, world.root() + link));
+        QTemporaryDir card;
+        makeCard(card, {1});
+        for (const QStringList& command :
+             {QStringList{"cart", "put", "1", world.preset(0)}, QStringList{"card", "import", "--replace", card.path()},
+              QStringList{"export", "--to-folder", card.path()}}) {
+            const Run run = world.run(command);
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.contains("The cart folder holds a link: " + link.toUtf8() + "."), run.err.constData());
+        }
+        QVERIFY(QFileInfo(world.root() + link).isSymLink());
+        QCOMPARE(QDir(elsewhere.filePath("inside")).entryList(QDir::Files), QStringList{"precious"});
+        QVERIFY(world.slot(1).isEmpty());
+    }
+
+    // A kill between the two renames (where the file system cannot swap in
+    // one step) leaves slot 003 moved aside; the next import puts it back
+    // first and keeps it, as the filled slot it is.
+    void aRestoredSlotIsNotImportedOver()
+    {
+        CartWorld world;
+        QCOMPARE(world.run({"cart", "put", "3", world.preset(1)}).exitCode, 0);
+        QDir().mkpath(world.root() + ".staging");
+        QVERIFY(QDir().rename(world.root() + "003", world.root() + ".staging/003.old"));
+        QTemporaryDir card;
+        makeCard(card, {3});
+        const Run run = world.run({"card", "import", card.path()});
+        QCOMPARE(run.exitCode, 1);  // not every card preset is in its slot
+        QCOMPARE(world.slotContent(3), PresetDocument("B"));
+    }
+
+    // A card whose presets are being written is not read: the set may be
+    // half old, half new.
+    void anImportRefusesACardMidExport()
+    {
+        CartWorld world;
+        QTemporaryDir card;
+        makeCard(card, {1, 2});
+        for (const char* leftover : {"CAM_META.new", "CAM_META.old"}) {
+            QVERIFY(QDir().mkpath(card.filePath(QString("PRIVATE/VEXA/") + leftover)));
+            const Run run = world.run({"card", "import", card.path()});
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.contains("being written"), run.err.constData());
+            QVERIFY(world.slot(1).isEmpty());
+            QVERIFY(QDir().rmdir(card.filePath(QString("PRIVATE/VEXA/") + leftover)));
+        }
+        QCOMPARE(world.run({"card", "import", card.path()}).exitCode, 0);
+        QCOMPARE(world.slotContent(2), PresetDocument("Card"));
+    }
+
+    // Cart, card and cart again: every preset keeps the date it was made,
+    // with the two-rename path of file systems that cannot swap in one
+    // step (renameat2 refused by a preloaded library) as with the swap.
+    void aCardRoundTripKeepsTheDates()
+    {
+        QTemporaryDir shim;
+        const QString source = shim.filePath("norename2.c");
+        QFile code(source);
+        QVERIFY(code.open(QIODevice::WriteOnly));
+        code.write("#include <errno.h>\nint renameat2(int a, const char* b, int c, const char* d, unsigned e)\n"
+                   "{ (void)a; (void)b; (void)c; (void)d; (void)e; errno = EINVAL; return -1; }\n");
+        code.close();
+        const QString library = shim.filePath("norename2.so");
+        QCOMPARE(QProcess::execute("cc", {"-shared", "-fPIC", "-o", library, source}), 0);
+        for (const QString& prefix : {QString(), "LD_PRELOAD=" + library + " export LD_PRELOAD;"}) {
+            CartWorld world;
+            const QString preset = world.preset(0);
+            QVERIFY(QProcess::execute("touch", {"-d", "2001-02-03 04:05:06", preset}) == 0);
+            QCOMPARE(world.run({"cart", "put", "1", preset}, prefix).exitCode, 0);
+            QTemporaryDir card;
+            QCOMPARE(world.run({"export", "--to-folder", card.path()}, prefix).exitCode, 0);
+            // A second export replaces the card's set (swap or two renames).
+            const Run again = world.run({"export", "--to-folder", card.path()}, prefix);
+            QVERIFY2(again.exitCode == 0, again.err.constData());
+            const QFileInfo onCard(card.filePath("PRIVATE/VEXA/CAM_META/IPTC_001.xmp"));
+            QCOMPARE(onCard.lastModified(), QFileInfo(preset).lastModified());
+            QCOMPARE(QDir(card.filePath("PRIVATE/VEXA")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                     QStringList{"CAM_META"});
+            QCOMPARE(world.run({"cart", "clear", "1"}, prefix).exitCode, 0);
+            QCOMPARE(world.run({"card", "import", card.path()}, prefix).exitCode, 0);
+            const QFileInfo inCart(world.root() + "001/" + world.slot(1).value(0));
+            QCOMPARE(inCart.lastModified(), QFileInfo(preset).lastModified());
+        }
+    }
+
+    // The card's file names are matched whole, and its size limit holds
+    // before a card file is read.
+    void cardFileNamesAndSizes()
+    {
+        CartWorld world;
+        QTemporaryDir card;
+        makeCard(card, {1});
+        const QString folder = card.filePath("PRIVATE/VEXA/CAM_META/");
+        QFile forged(folder + "IPTC_002.xmp\n");
+        QVERIFY(forged.open(QIODevice::WriteOnly));
+        forged.write(PresetDocument("Forged"));
+        forged.close();
+        QFile huge(folder + "IPTC_003.xmp");
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(10) << 30));
+        huge.close();
+        const Run listed = world.run({"card", "list", card.path()});
+        QCOMPARE(listed.exitCode, 0);
+        std::unique_ptr<QProcess> list(world.start({"card", "list", card.path()}));
+        QVERIFY(list->waitForFinished(30000));
+        const QString out = QString::fromUtf8(list->readAllStandardOutput());
+        QCOMPARE(out, QString("01\t\tIPTC_001.xmp\n03\t\tIPTC_003.xmp\n"));
+        const Run imported = world.run({"card", "import", card.path()});
+        QCOMPARE(imported.exitCode, 1);
+        QCOMPARE(world.slotContent(1), PresetDocument("Card"));
+        QVERIFY(world.slot(2).isEmpty());
+        QVERIFY(world.slot(3).isEmpty());
+    }
+
+    // XDG_DATA_HOME as the base-directory rules have it: a relative one is
+    // ignored, one that names a file is said to be no folder, and without
+    // HOME the home comes from the password database.
+    void whereTheCartLives()
+    {
+        CartWorld world;
+        QTemporaryDir home;
+        std::unique_ptr<QProcess> relative(world.start({"cart", "put", "1", world.preset(0)}));
+        relative->waitForFinished(30000);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", "relative/share");
+        environment.insert("HOME", home.path());
+        process.setProcessEnvironment(environment);
+        process.start(TAGWELL_CLI, {"cart", "put", "1", world.preset(0)});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(QFileInfo::exists(home.filePath(".local/share/Vexa/TagwellData/001/a.xmp")));
+
+        environment.insert("XDG_DATA_HOME", world.preset(1));
+        process.setProcessEnvironment(environment);
+        process.start(TAGWELL_CLI, {"cart", "put", "1", world.preset(0)});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().contains(world.preset(1).toUtf8() + " is not a folder."));
+
+        // nobody's home in the password database is /nonexistent.
+        process.setProcessEnvironment(QProcessEnvironment());
+        process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", TAGWELL_CLI, "cart", "put", "1",
+                                  world.preset(0)});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().contains("/nonexistent/.local/share/Vexa/TagwellData"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
@@ -25,7 +26,22 @@ bool IPTCCartLock::acquire(const QString& root, QString& cause, int waitMs)
     const XpString folder = IPTCFileName::toXp(root);
     const XpStatus made = XpCreateDirectoryPath(folder);
     if (made != XP_OK && made != XP_ERR_FILE_EXISTS) {
-        cause = XpStatusDescription(made);
+        // Name what stands in the way: a file where a folder should be.
+        QByteArray path = IPTCFileName::encode(root);
+        while (path.endsWith('/'))
+            path.chop(1);
+        for (QByteArray at = path; !at.isEmpty(); at.truncate(at.lastIndexOf('/'))) {
+            struct stat info;
+            if (::stat(at.constData(), &info) == 0) {
+                if (!S_ISDIR(info.st_mode)) {
+                    cause = QString("%1 is not a folder.").arg(IPTCFileName::readable(IPTCFileName::decode(at)));
+                    return false;
+                }
+                break;
+            }
+        }
+        cause = QString("The cart folder %1 cannot be made: %2")
+                    .arg(IPTCFileName::readable(IPTCFileName::decode(path)), XpStatusDescription(made));
         return false;
     }
     const QByteArray path = IPTCFileName::encode(root) + "/.lock";
