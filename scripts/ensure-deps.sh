@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libimage-exiftool-perl xvfb xauth xdotool fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev openssl python3 util-linux mount e2fsprogs locales
+  desktop-file-utils appstream dpkg-dev openssl python3 util-linux mount e2fsprogs locales strace
   at-spi2-core python3-pyatspi dbus
 )
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <unistd.h>
@@ -120,6 +121,30 @@ private slots:
         QVERIFY(!result.ok);
         QCOMPARE(result.message, QString("Unable to export."));
         QCOMPARE(result.cause, QString("No space left on the card."));
+        QCOMPARE(onCard(card), QStringList({"IPTC_001.xmp", "IPTC_002.xmp"}));
+        QCOMPARE(QDir(card + "/PRIVATE/VEXA").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"CAM_META"});
+    }
+
+    // Where the card's file system swaps two folders in one step (tmpfs
+    // does), the new set takes the old one's place in that step: at no
+    // moment does the card lack its presets folder.
+    void theCardNeverLacksItsPresetsFolder()
+    {
+        const QString card = media + "/SWAP";
+        QDir().mkpath(card);
+        QVERIFY(Sh("mount -t tmpfs -o size=1m tagwell-swap " + Quote(card)));
+        fillCart({1, 2});
+        QVERIFY(IPTCCardExport::exportTo(card).ok);
+        const QString trace = work->filePath("renames.log");
+        QCOMPARE(QProcess::execute("strace", {"-f", "-qq", "-e", "trace=rename,renameat,renameat2", "-o", trace,
+                                              TAGWELL_CLI, "export", "--to-folder", card}),
+                 0);
+        QFile log(trace);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray calls = log.readAll();
+        const QRegularExpression swap("\"CAM_META\\.new\", \\d+, \"CAM_META\", RENAME_EXCHANGE\\) = 0");
+        QVERIFY2(swap.match(QString::fromUtf8(calls)).hasMatch(), calls.constData());
+        QVERIFY2(!calls.contains("CAM_META.old"), calls.constData());
         QCOMPARE(onCard(card), QStringList({"IPTC_001.xmp", "IPTC_002.xmp"}));
         QCOMPARE(QDir(card + "/PRIVATE/VEXA").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"CAM_META"});
     }
