@@ -282,6 +282,7 @@ private slots:
         QTest::newRow("4 MiB of packet markers in a .jpg") << "markers.jpg";
         QTest::newRow("110,000 distinct properties in a raw packet") << "properties.dng";
         QTest::newRow("10,000 namespaces in a raw packet") << "namespaces.dng";
+        QTest::newRow("42 structures of 2,990 fields in a raw packet") << "structures.dng";
     }
 
     void hostileFilesStayWithinBounds()
@@ -327,6 +328,16 @@ private slots:
         } else if (name == "markers.jpg") {
             for (int i = 0; i < (4 << 20) / 16; ++i)
                 file.write("<?xpacket begin ");
+        } else if (name == "structures.dng") {
+            QByteArray body = "</dc:title><dc:s><rdf:Bag>";
+            for (int item = 0; item < 42; ++item) {
+                body += "<rdf:li rdf:parseType=\"Resource\">";
+                for (int field = 0; field < 2990; ++field)
+                    body += "<dc:f" + QByteArray::number(field) + "/>";
+                body += "</rdf:li>";
+            }
+            const QByteArray packet = head + body + "</rdf:Bag></dc:s><dc:title>" + tail;
+            file.write(tiff(packet, quint32(packet.size())));
         } else if (name == "properties.dng" || name == "namespaces.dng") {
             QByteArray body;
             for (int i = 0; i < (name == "properties.dng" ? 110000 : 10000); ++i)

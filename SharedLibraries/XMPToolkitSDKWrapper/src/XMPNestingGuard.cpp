@@ -129,7 +129,8 @@ private:
                 if (std::string_view(t + from, i - from).substr(0, 5) == "xmlns") {
                     if (++m_namespaces > XMPNestingGuard::kMaxNamespaces)
                         return Verdict::TooManyNamespaces;
-                } else if (++attributes > XMPNestingGuard::kMaxSiblings) {
+                } else if (++attributes > XMPNestingGuard::kMaxSiblings ||
+                           (m_work += attributes) > XMPNestingGuard::kMaxSiblingWork) {
                     return Verdict::TooManyProperties;
                 }
             } else if (c == '>') {
@@ -138,7 +139,8 @@ private:
             }
         }
         ++i;
-        if (!arrayItem && ++m_children[size_t(m_depth)] > XMPNestingGuard::kMaxSiblings)
+        if (!arrayItem && (++m_children[size_t(m_depth)] > XMPNestingGuard::kMaxSiblings ||
+                           (m_work += m_children[size_t(m_depth)]) > XMPNestingGuard::kMaxSiblingWork))
             return Verdict::TooManyProperties;
         if (selfClosing)
             return Verdict::Fine;
@@ -154,6 +156,7 @@ private:
     int m_maxDepth;
     int m_depth = 0;
     int m_namespaces = 0;
+    long long m_work = 0;         // the parser's comparisons among siblings
     std::vector<int> m_children;  // named children so far, by depth
 };
 

@@ -12,9 +12,13 @@ public:
     // overflows the stack.
     static constexpr int kMaxDepth = 256;
     // Real metadata has a few hundred properties on its busiest element
-    // and a few dozen namespaces; at these limits a packet still parses in
-    // well under a second.
-    static constexpr int kMaxSiblings = 5000;
+    // and a few dozen namespaces. The parser compares each new property
+    // with those of its element so far: the sum of those comparisons is
+    // held too, as many elements of a few thousand properties each cost as
+    // much as one huge one. At these limits a packet parses in a fraction
+    // of a second.
+    static constexpr int kMaxSiblings = 3000;
+    static constexpr long long kMaxSiblingWork = 20000000;
     static constexpr int kMaxNamespaces = 10000;
 
     enum class Verdict { Fine, TooDeep, TooManyProperties, TooManyNamespaces };
