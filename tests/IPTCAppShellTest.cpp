@@ -7,6 +7,7 @@
 #include "IPTCAboutWindowController.h"
 #include "IPTCCommonUtility.h"
 #include "IPTCInvalidHexException.h"
+#include "IPTCFileName.h"
 #include "IPTCLaunchChannel.h"
 
 #include <sys/stat.h>
@@ -137,6 +138,20 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         const QStringList paths = handed.first().first().toStringList();
         QCOMPARE(paths, QStringList({dir->filePath("other.xmp"), QDir::currentPath() + "/relative.xmp"}));
+    }
+
+    // A name that is not UTF-8 reaches the running window as its bytes.
+    void aHandedOverNameThatIsNotUtf8()
+    {
+        IPTCLaunchChannel channel;
+        QVERIFY(channel.listen());
+        QSignalSpy handed(&channel, &IPTCLaunchChannel::filesHandedOver);
+        QProcess second;
+        second.start("sh", {"-c", "exec \"$0\" \"$1$(printf '\\351').xmp\"", TAGWELL_APP, dir->filePath("caf")});
+        QTRY_COMPARE(handed.size(), 1);
+        QTRY_COMPARE(second.state(), QProcess::NotRunning);
+        const QStringList paths = handed.first().first().toStringList();
+        QCOMPARE(paths, QStringList{IPTCFileName::decode(QFile::encodeName(dir->filePath("caf")) + "\xE9.xmp")});
     }
 
     // The socket's folder must be this user's alone: one that another user

@@ -14,7 +14,22 @@
 #include "IPTCISOSelectWindowController.h"
 #include "IPTCOpenPanel.h"
 #include "IPTCSavePanel.h"
+#include "IPTCFieldId.h"
+#include "IPTCPresetFile.h"
+#include "IPTCTextField.h"
+#include "IPTCTextViewController.h"
+#include "IPTCUIObject.h"
 #include "MetadataFiles.h"
+
+#include <QClipboard>
+#include <QPlainTextEdit>
+
+#include <cstdio>
+
+namespace {
+constexpr int IPTCFieldIdHeadline = IPTCFieldId::kHeadline;
+constexpr int IPTCFieldIdCaption = IPTCFieldId::kCaption;
+}
 
 #include <sys/stat.h>
 
@@ -247,6 +262,51 @@ private slots:
         IPTCAlert::queueAnswer("OK");
         QVERIFY(dropOnForm(path));
         QTRY_COMPARE(app->line(2002)->text(), QString("Dropped"));
+    }
+
+    // One rule for what a field may hold: a character XML forbids, pasted
+    // into a line or a multi-line field, stays out of it, and a save of
+    // such a text is refused as the command line refuses it.
+    void aForbiddenCharacterNeverReachesAPreset()
+    {
+        QGuiApplication::clipboard()->setText(QString("bell") + QChar(0x07) + "here");
+        IPTCTextField* headline = app->line(IPTCFieldIdHeadline);
+        headline->setFocus();
+        QTest::keyClick(headline, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(headline->text(), QString("bellhere"));
+        QPlainTextEdit* caption = app->field(IPTCFieldIdCaption)->textViewController()->textView();
+        caption->setFocus();
+        QTest::keyClick(caption, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(caption->toPlainText(), QString("bellhere"));
+
+        const IPTCResult saved = IPTCPresetFile::save({{IPTCFieldIdHeadline, QString("bell") + QChar(0x07) + "here"}},
+                                                      dir->filePath("bell.xmp"));
+        QVERIFY(!saved.ok);
+        QCOMPARE(saved.message,
+                 QString("Unable to save the file. Headline (2002) holds a character that XML does not allow."));
+        QVERIFY(!QFileInfo::exists(dir->filePath("bell.xmp")));
+    }
+
+    // A dropped file whose name is not UTF-8 is read by its own bytes.
+    void aDroppedNameThatIsNotUtf8()
+    {
+        const QByteArray raw = QFile::encodeName(dir->path()) + "/caf\xE9.xmp";
+        FILE* file = std::fopen(raw.constData(), "wb");
+        QVERIFY(file);
+        const QByteArray content = PresetDocument("Caf\u00e9");
+        std::fwrite(content.constData(), 1, size_t(content.size()), file);
+        std::fclose(file);
+        QWidget* viewport = app->controller()->editView()->viewport();
+        QMimeData data;
+        data.setUrls({QUrl::fromEncoded("file://" + raw.toPercentEncoding("/"))});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        IPTCAlert::queueAnswer("OK");
+        QApplication::sendEvent(viewport, &drop);
+        QVERIFY(drop.isAccepted());
+        QTRY_COMPARE(app->line(IPTCFieldIdHeadline)->text(), QString("Caf\u00e9"));
+        QCOMPARE(IPTCAlert::lastInformativeText(), QString());
     }
 
     void clearAnsweredBothWays()

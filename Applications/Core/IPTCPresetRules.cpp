@@ -98,6 +98,23 @@ bool IPTCPresetRules::hasForbiddenCharacters(const QString& text)
     return false;
 }
 
+QString IPTCPresetRules::withoutForbiddenCharacters(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            kept += text[i];
+            kept += text[++i];
+            continue;
+        }
+        if (!hasForbiddenCharacters(QString(QChar(c))))
+            kept += QChar(c);
+    }
+    return kept;
+}
+
 IPTCFieldTexts IPTCPresetRules::fieldTexts(const XMPMetaFile& file, const QList<int>* only)
 {
     IPTCFieldTexts texts;
@@ -127,8 +144,39 @@ IPTCFieldTexts IPTCPresetRules::fieldTexts(const XMPMetaFile& file, const QList<
     return texts;
 }
 
+QString IPTCPresetRules::admit(int controlId, QString& text)
+{
+    const QString label = QStringFromXpString(IPTCFieldCatalogue::GetLabelName(controlId));
+    if (IPTCFieldCatalogue::isCapitalsOnly(controlId)) {
+        if (!IPTCTextRules::isCountryCodeCandidate(text))
+            return QString("%1 (%2) takes up to three letters A to Z.").arg(label).arg(controlId);
+        text = text.toUpper();
+        return QString();
+    }
+    if (hasForbiddenCharacters(text))
+        return QString("%1 (%2) holds a character that XML does not allow.").arg(label).arg(controlId);
+    if (IPTCFieldCatalogue::isAsciiOnly(controlId) && !IPTCTextRules::isAsciiPrintable(text))
+        return QString(IPTCMessages::kOnlyAscii).arg(label);
+    const int limit = IPTCFieldCatalogue::GetTextLimit(controlId);
+    if (text.size() > limit)
+        return QString("%1 (%2) holds at most %3 characters; the text has %4.")
+            .arg(label)
+            .arg(controlId)
+            .arg(limit)
+            .arg(text.size());
+    return QString();
+}
+
 QString IPTCPresetRules::validationMessage(const IPTCFieldTexts& texts)
 {
+    // Characters XML forbids can never be written, whoever asks: the save
+    // refuses them as the command line does.
+    for (const auto& [controlId, text] : texts) {
+        if (hasForbiddenCharacters(text)) {
+            QString copy = text;
+            return QString(IPTCMessages::kSaveFailed) + " " + admit(controlId, copy);
+        }
+    }
     // Measured as written: through the XMP layer, in a scratch object.
     XMPMetaFile file;
     for (const auto& [controlId, text] : texts) {

@@ -28,6 +28,11 @@ public:
     // All fifty field texts from a loaded file, each held to its field's
     // rules; with only, just those fields.
     static IPTCFieldTexts fieldTexts(const XMPMetaFile& file, const QList<int>* only = nullptr);
+    // Whether text may stand in the field: the empty text when it may,
+    // otherwise why not. Country codes are turned into capitals, as the
+    // form does. The one rule that typing, pasting, the command line's
+    // --set and --json and every save ask.
+    static QString admit(int controlId, QString& text);
     // The check before saving: the empty text when the form may be saved,
     // otherwise the message to show.
     static QString validationMessage(const IPTCFieldTexts& texts);
@@ -41,6 +46,9 @@ public:
     // tab, line feed and carriage return, U+FFFE, U+FFFF and unpaired
     // surrogates.
     static bool hasForbiddenCharacters(const QString& text);
+    // The text without those characters, as the form keeps what is typed
+    // or pasted into it.
+    static QString withoutForbiddenCharacters(const QString& text);
     // The main window's title for an opened file.
     static QString windowTitleFor(const QString& path);
 };

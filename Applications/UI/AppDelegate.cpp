@@ -1,5 +1,7 @@
 #include "AppDelegate.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -12,6 +14,8 @@
 
 #include "IPTCAboutWindowController.h"
 #include "IPTCAlert.h"
+#include "IPTCPresetRules.h"
+#include "IPTCFileName.h"
 #include "IPTCFooterView.h"
 #include "IPTCCartStore.h"
 #include "IPTCMainController.h"
@@ -128,10 +132,11 @@ bool AppDelegate::openFile(const QString& path)
         return false;
     if (m_mainController->checkModalWindow())
         return false;
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
+    // By the name's bytes: Qt's file classes would lose those that are not UTF-8.
+    struct stat info;
+    if (::stat(IPTCFileName::encode(path).constData(), &info) != 0 || S_ISDIR(info.st_mode))
         return false;
-    if (info.suffix() != "XMP" && info.suffix() != "xmp")
+    if (!IPTCPresetRules::isPresetName(path))
         return false;
     m_isOpening = true;
     m_mainController->initUILayout();

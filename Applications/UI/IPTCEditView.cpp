@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "IPTCCommonUtility.h"
+#include "IPTCFileName.h"
 #include "IPTCEditDocumentView.h"
 #include "IPTCFileDragDelegate.h"
 
@@ -64,7 +65,10 @@ QString IPTCEditView::supportedFirstFile(const QMimeData* data)
     const QList<QUrl> urls = data->urls();
     if (urls.isEmpty() || !urls.first().isLocalFile())
         return QString();
-    const QString path = urls.first().toLocalFile();
+    // The name's bytes as the URL carries them, percent-encoded: a name that
+    // is not UTF-8 would lose them in QUrl::toLocalFile.
+    const QByteArray bytes = QByteArray::fromPercentEncoding(urls.first().path(QUrl::FullyEncoded).toLatin1());
+    const QString path = IPTCFileName::decode(bytes);
     return IPTCCommonUtility::isSupportFileType(path) ? path : QString();
 }
 

@@ -9,6 +9,7 @@
 #include "IPTCFieldCatalogue.h"
 #include "IPTCLog.h"
 #include "IPTCMessages.h"
+#include "IPTCPresetRules.h"
 #include "IPTCStringConversion.h"
 #include "IPTCTextFieldDelegate.h"
 #include "IPTCTextRules.h"
@@ -30,8 +31,18 @@ bool IPTCTextField::showAlert(const QString& message)
     return true;
 }
 
-void IPTCTextField::textDidChange(const QString& edited)
+void IPTCTextField::textDidChange(const QString& typed)
 {
+    // Characters XML forbids (pasted, mostly) never enter a field: the
+    // field keeps the rest of what came in.
+    QString edited = typed;
+    if (IPTCPresetRules::hasForbiddenCharacters(typed)) {
+        QApplication::beep();
+        const int cursor = cursorPosition();
+        edited = IPTCPresetRules::withoutForbiddenCharacters(typed);
+        setText(edited);
+        setCursorPosition(std::min(cursor, int(edited.size())));
+    }
     int limit = 0;
     int controlId = -1;
     if (m_uiDelegate) {

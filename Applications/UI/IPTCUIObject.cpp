@@ -1,5 +1,7 @@
 #include "IPTCUIObject.h"
 
+#include <QApplication>
+
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextCursor>
@@ -7,6 +9,7 @@
 #include "IPTCCommonUtility.h"
 #include "IPTCFormStyle.h"
 #include "IPTCTextField.h"
+#include "IPTCPresetRules.h"
 #include "IPTCTextRules.h"
 #include "IPTCTextViewController.h"
 
@@ -111,7 +114,14 @@ void IPTCUIObject::textDidChange()
     if (m_settingText || !m_textViewController)
         return;
     QPlainTextEdit* textView = m_textViewController->textView();
-    const QString text = plainText(textView);
+    QString text = plainText(textView);
+    // Characters XML forbids (pasted, mostly) never enter a field.
+    if (IPTCPresetRules::hasForbiddenCharacters(text)) {
+        QApplication::beep();
+        text = IPTCPresetRules::withoutForbiddenCharacters(text);
+        setString(text);
+        textView->moveCursor(QTextCursor::End);
+    }
     if (m_maxStringLength > 0 && text.size() > m_maxStringLength) {
         setString(IPTCTextRules::truncated(text, m_maxStringLength));
         textView->moveCursor(QTextCursor::End);

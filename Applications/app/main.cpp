@@ -1,11 +1,11 @@
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
 
 #include "AppDelegate.h"
 #include "IPTCApplication.h"
+#include "IPTCFileName.h"
 #include "IPTCLaunchChannel.h"
 #include "IPTCMessages.h"
 #include "IPTCPresetRules.h"
@@ -56,14 +56,26 @@ int main(int argc, char* argv[])
     Describe(parser);
     parser.process(app);
 
+    // The file names as their bytes, from argv itself: Qt's own copy of the
+    // arguments turns bytes that are not UTF-8 into U+FFFD. Every argument
+    // that is no option is a file (the parser has refused unknown options).
     QStringList files;
-    for (const QString& argument : parser.positionalArguments()) {
-        // Only presets are opened from outside; say so rather than ignore it.
-        if (!IPTCPresetRules::isPresetName(argument)) {
-            std::fprintf(stderr, "%s\n", qPrintable(QString(IPTCMessages::kNotAPresetLaunch).arg(argument)));
+    bool optionsEnd = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!optionsEnd && std::strcmp(argv[i], "--") == 0) {
+            optionsEnd = true;
             continue;
         }
-        files << QFileInfo(argument).absoluteFilePath();
+        if (!optionsEnd && argv[i][0] == '-')
+            continue;
+        const QString argument = IPTCFileName::decode(QByteArray(argv[i]));
+        // Only presets are opened from outside; say so rather than ignore it.
+        if (!IPTCPresetRules::isPresetName(argument)) {
+            std::fprintf(stderr, "%s\n",
+                         IPTCFileName::encode(QString(IPTCMessages::kNotAPresetLaunch).arg(argument)).constData());
+            continue;
+        }
+        files << IPTCFileName::absolute(argument);
     }
 
     // A running Tagwell takes the files and shows itself; this launch ends.

@@ -188,28 +188,9 @@ IPTCFieldTexts EmptyForm()
 }
 
 // What the form itself would refuse to hold; the empty text when it fits.
-// Country codes are turned into capitals as the form does.
 QString FormRefusal(int controlId, QString& text)
 {
-    const QString label = Label(controlId);
-    if (IPTCFieldCatalogue::isCapitalsOnly(controlId)) {
-        if (!IPTCTextRules::isCountryCodeCandidate(text))
-            return QString("%1 (%2) takes up to three letters A to Z.").arg(label).arg(controlId);
-        text = text.toUpper();
-        return QString();
-    }
-    if (IPTCPresetRules::hasForbiddenCharacters(text))
-        return QString("%1 (%2) holds a character that XML does not allow.").arg(label).arg(controlId);
-    if (IPTCFieldCatalogue::isAsciiOnly(controlId) && !IPTCTextRules::isAsciiPrintable(text))
-        return QString(IPTCMessages::kOnlyAscii).arg(label);
-    const int limit = IPTCFieldCatalogue::GetTextLimit(controlId);
-    if (text.size() > limit)
-        return QString("%1 (%2) holds at most %3 characters; the text has %4.")
-            .arg(label)
-            .arg(controlId)
-            .arg(limit)
-            .arg(text.size());
-    return QString();
+    return IPTCPresetRules::admit(controlId, text);
 }
 
 bool ReadJsonInput(const QString& input, IPTCFieldTexts& texts, QString& error)
