@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(world.run({"cart", "put", "1", world.preset(0)}).exitCode, 0);
         const Run failed = world.run({"cart", "put", "1", world.preset(1)}, "trap '' XFSZ; ulimit -f 0;");
         QCOMPARE(failed.exitCode, 1);
-        QVERIFY2(failed.err.endsWith("\nUnable to copy the preset file. File too large.\n"), failed.err.constData());
+        QCOMPARE(failed.err, QByteArray("Unable to copy the preset file. File too large.\n"));
         QCOMPARE(world.slot(1), QStringList{"a.xmp"});
         QCOMPARE(world.slotContent(1), PresetDocument("A"));
     }
@@ -137,7 +137,7 @@ private slots:
         const Run failed = world.run({"cart", "put", "1", world.preset(1)}, QString(),
                                      {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
         QCOMPARE(failed.exitCode, 1);
-        QVERIFY2(failed.err.endsWith("\nUnable to copy the preset file. Permission denied.\n"), failed.err.constData());
+        QCOMPARE(failed.err, QByteArray("Unable to copy the preset file. Permission denied.\n"));
         QCOMPARE(world.slotContent(1), PresetDocument("A"));
     }
 

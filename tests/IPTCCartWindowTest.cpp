@@ -276,7 +276,7 @@ private slots:
             WithNextModal<IPTCExportWindowController>([&, cart = QPointer<CartWindow>(window)](IPTCExportWindowController* volumes) {
                 sequence << "volumes:" + volumes->comboBox()->currentText();
                 sequence << QString(cart && cart->isVisible() ? "cart still up" : "cart closed");
-                sequence << volumes->lable()->text() << volumes->lableDescription()->text();
+                sequence << volumes->label()->text() << volumes->labelDescription()->text();
                 IPTCAlert::queueAnswer("OK");
                 volumes->okButton()->click();
             });

@@ -498,9 +498,9 @@ private slots:
         QCOMPARE(cli({"cart", "clear", "5"}).exitCode, 0);  // already empty
         const Result missing = cli({"cart", "put", "2", home.filePath("none.xmp")});
         QCOMPARE(missing.exitCode, 1);
-        QVERIFY2(missing.err.endsWith("\nUnable to copy the preset file. The original file is not found. No such file or "
-                                      "directory.\n"),
-                 qPrintable(missing.err));
+        // Only the message: diagnostics go to the system log, not the terminal.
+        QCOMPARE(missing.err, QString("Unable to copy the preset file. The original file is not found. No such file or "
+                                      "directory.\n"));
         // A photo is not a preset: refused, and the slot stays empty.
         QFile::copy(TAGWELL_TEST_DATA "/blank.jpg", home.filePath("photo.jpg"));
         const Result photo = cli({"cart", "put", "2", home.filePath("photo.jpg")});

@@ -79,15 +79,6 @@ QString IPTCFileName::fromXp(const XpString& name)
     return decode(QByteArray(name.GetBuffer(), name.Length()));
 }
 
-bool IPTCFileName::hasRawBytes(const QString& name)
-{
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        if (IsEscapedByte(name[i].unicode()) && !(i > 0 && name[i - 1].isHighSurrogate()))
-            return true;
-    }
-    return false;
-}
-
 QString IPTCFileName::readable(const QString& name)
 {
     QString text = name;

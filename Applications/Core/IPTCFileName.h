@@ -17,8 +17,6 @@ public:
     static QByteArray encode(const QString& name);
     static XpString toXp(const QString& name);
     static QString fromXp(const XpString& name);
-    // True when the name holds bytes that are not UTF-8.
-    static bool hasRawBytes(const QString& name);
     // The names in a folder as they are on disk (no "." or ".."), in the
     // order the file system gives them; none when it cannot be read.
     static QList<QByteArray> entries(const QByteArray& folder);

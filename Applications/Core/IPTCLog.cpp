@@ -2,7 +2,6 @@
 
 #include <syslog.h>
 
-#include <cstdio>
 
 void IPTCLog(const QString& line)
 {
@@ -13,5 +12,4 @@ void IPTCLog(const QString& line)
     (void)opened;
     const QByteArray bytes = line.toUtf8();
     syslog(LOG_NOTICE, "%s", bytes.constData());
-    std::fprintf(stderr, "%s\n", bytes.constData());
 }

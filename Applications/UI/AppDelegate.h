@@ -46,7 +46,6 @@ public:
 
     bool isOpening() const { return m_isOpening; }
     qint64 selectedRow() const { return m_selectedRow; }
-    void setSelectedRow(qint64 row) { m_selectedRow = row; }
     // The cart table, rebuilt from the slot folders whenever the cart window opens.
     IPTCCartTable& tableData() { return m_tableData; }
     IPTCMainController* mainController() const { return m_mainController; }

@@ -32,8 +32,8 @@ IPTCExportWindowController::~IPTCExportWindowController()
 QComboBox* IPTCExportWindowController::comboBox() const { return m_ui->comboBox; }
 QPushButton* IPTCExportWindowController::okButton() const { return m_ui->okButton; }
 QPushButton* IPTCExportWindowController::cancelButton() const { return m_ui->cancelButton; }
-QLabel* IPTCExportWindowController::lable() const { return m_ui->lable; }
-QLabel* IPTCExportWindowController::lableDescription() const { return m_ui->lableDescription; }
+QLabel* IPTCExportWindowController::label() const { return m_ui->label; }
+QLabel* IPTCExportWindowController::labelDescription() const { return m_ui->labelDescription; }
 QLabel* IPTCExportWindowController::noCardLabel() const { return m_ui->noCardLabel; }
 
 bool IPTCExportWindowController::runModel()
@@ -49,8 +49,8 @@ void IPTCExportWindowController::awakeFromNib()
 {
     m_retVal = false;
     createDeviceList();
-    m_ui->lable->setText(m_heading);
-    m_ui->lableDescription->setText(QString(kNote).replace("\r\n", "\n"));
+    m_ui->label->setText(m_heading);
+    m_ui->labelDescription->setText(QString(kNote).replace("\r\n", "\n"));
     m_ui->noCardLabel->setText(kNoCard);
     m_ui->comboBox->setEditable(false);
     fillList();

@@ -34,8 +34,8 @@ public:
     QComboBox* comboBox() const;
     QPushButton* okButton() const;
     QPushButton* cancelButton() const;
-    QLabel* lable() const;
-    QLabel* lableDescription() const;
+    QLabel* label() const;
+    QLabel* labelDescription() const;
     QLabel* noCardLabel() const;
     // The heading above the list; the export's own by default.
     void setHeading(const QString& heading) { m_heading = heading; }

@@ -174,11 +174,6 @@ void IPTCMainController::finishSave(int result)
     panel->deleteLater();
 }
 
-bool IPTCMainController::saveXMPInfoToFile(const QString& path)
-{
-    return IPTCPresetFile::save(fieldTexts(), path).ok;
-}
-
 void IPTCMainController::clearUIInfo()
 {
     if (IPTCAlert::run(IPTCMessages::kClearQuestion, {"Cancel", "OK"}) == "Cancel")
@@ -305,30 +300,6 @@ bool IPTCMainController::IsEditing() const
 bool IPTCMainController::checkModalWindow() const
 {
     return QApplication::activeModalWidget() || m_footerView->openPanel() || m_savePanel;
-}
-
-int IPTCMainController::getControlID(const QObject* sender) const
-{
-    for (const auto& [id, field] : m_textFieldControlsList) {
-        if (field->textField() && field->textField() == sender)
-            return id;
-    }
-    return -1;
-}
-
-XpString IPTCMainController::GetLabelName(int controlId) const
-{
-    return IPTCFieldCatalogue::GetLabelName(controlId);
-}
-
-int IPTCMainController::GetTextLimit(int controlId) const
-{
-    return IPTCFieldCatalogue::GetTextLimit(controlId);
-}
-
-bool IPTCMainController::showErrorDialog(const QString& message)
-{
-    return IPTCAlert::run(message, {"OK"}) == "OK";
 }
 
 void IPTCMainController::nextControl()

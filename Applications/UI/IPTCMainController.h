@@ -37,7 +37,6 @@ public:
 
     void openXMPFile(const QString& path);
     void saveXMPInfo();
-    bool saveXMPInfoToFile(const QString& path);
     bool ChkStrlen();
     void clearUIInfo();
     void btnISOSelectClicked(const QString& identifier);
@@ -53,10 +52,6 @@ public:
 
     bool IsEditing() const;
     bool checkModalWindow() const override;
-    int getControlID(const QObject* sender) const;
-    XpString GetLabelName(int controlId) const;
-    int GetTextLimit(int controlId) const;
-    static bool showErrorDialog(const QString& message);
 
     void nextControl();
     void prevControl();

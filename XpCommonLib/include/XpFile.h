@@ -15,8 +15,6 @@ public:
     XpFile& operator=(const XpFile&) = delete;
     ~XpFile() override;
 
-    void SetPath(const XpString& path) override;
-    XpString GetPath() const override;
     int64_t GetLength() override;
     // mode: XP_FILE_READ, XP_FILE_WRITE, XP_FILE_TEXT bits; share 0 takes
     // an exclusive flock on the file.

@@ -18,16 +18,6 @@ XpFile::~XpFile()
         Close();
 }
 
-void XpFile::SetPath(const XpString& path)
-{
-    m_path = path;
-}
-
-XpString XpFile::GetPath() const
-{
-    return m_path;
-}
-
 int64_t XpFile::GetLength()
 {
     if (m_fp) {
