@@ -136,8 +136,10 @@ private slots:
         fillCart({1, 2});
         QVERIFY(IPTCCardExport::exportTo(card).ok);
         const QString trace = work->filePath("renames.log");
-        QCOMPARE(QProcess::execute("strace", {"-f", "-qq", "-e", "trace=rename,renameat,renameat2", "-o", trace,
-                                              TAGWELL_CLI, "export", "--to-folder", card}),
+        // (LeakSanitizer cannot run under a tracer.)
+        QCOMPARE(QProcess::execute("env", {"ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-e",
+                                           "trace=rename,renameat,renameat2", "-o", trace, TAGWELL_CLI, "export",
+                                           "--to-folder", card}),
                  0);
         QFile log(trace);
         QVERIFY(log.open(QIODevice::ReadOnly));

@@ -324,7 +324,10 @@ private slots:
         code.close();
         const QString library = shim.filePath("norename2.so");
         QCOMPARE(QProcess::execute("cc", {"-shared", "-fPIC", "-o", library, source}), 0);
-        for (const QString& prefix : {QString(), "LD_PRELOAD=" + library + " export LD_PRELOAD;"}) {
+        // (AddressSanitizer wants to come first among preloaded libraries.)
+        const QString preload = "LD_PRELOAD=" + library + " ASAN_OPTIONS=verify_asan_link_order=0 export LD_PRELOAD "
+                                "ASAN_OPTIONS;";
+        for (const QString& prefix : {QString(), preload}) {
             CartWorld world;
             const QString preset = world.preset(0);
             QVERIFY(QProcess::execute("touch", {"-d", "2001-02-03 04:05:06", preset}) == 0);
