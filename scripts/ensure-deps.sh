@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libexempi-dev libexiv2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   libimage-exiftool-perl xvfb xauth xdotool fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev openssl python3 util-linux mount e2fsprogs locales strace
   at-spi2-core python3-pyatspi dbus

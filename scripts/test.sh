@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 
 bash scripts/ensure-deps.sh
 
+# The code is written in the project's style (.clang-format): a file that
+# differs fails the run before anything is built.
+git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 

@@ -6,13 +6,13 @@
 #include "AppHarness.h"
 #include "IPTCAboutWindowController.h"
 #include "IPTCCommonUtility.h"
-#include "IPTCInvalidHexException.h"
 #include "IPTCFileName.h"
+#include "IPTCInvalidHexException.h"
 #include "IPTCLaunchChannel.h"
 
+#include "LocalHttpServer.h"
 #include <sys/stat.h>
 #include <unistd.h>
-#include "LocalHttpServer.h"
 
 #include <QDesktopServices>
 #include <QThread>
@@ -41,7 +41,8 @@ class IPTCAppShellTest : public QObject {
         QVERIFY(plist.open(QIODevice::WriteOnly));
         plist.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
                     "<key>CFBundleShortVersionString</key><string>9.8.7</string>"
-                    "<key>NewVersionURL</key><string>" + address.toUtf8() + "</string></dict></plist>\n");
+                    "<key>NewVersionURL</key><string>" +
+                    address.toUtf8() + "</string></dict></plist>\n");
         plist.close();
         qputenv("TAGWELL_RESOURCE_DIR", resources.toUtf8());
         app = std::make_unique<AppHarness>();

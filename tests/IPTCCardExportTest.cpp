@@ -4,8 +4,8 @@
 #include "IPTCCardExport.h"
 #include "IPTCFileName.h"
 
-#include <sys/stat.h>
 #include "PresetDocument.h"
+#include <sys/stat.h>
 
 class IPTCCardExportTest : public QObject {
     Q_OBJECT
@@ -15,7 +15,8 @@ class IPTCCardExportTest : public QObject {
 
     QStringList onCard() const
     {
-        return QDir(IPTCCardExport::cardFolder(card->path())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(IPTCCardExport::cardFolder(card->path()))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
     QString exportNow()
@@ -49,15 +50,15 @@ private slots:
         cart->putInSlot(1, "first.XMP", PresetDocument("1"));
         cart->putInSlot(4, "fourth.xmp", PresetDocument("4"));
         cart->putInSlot(20, "last.xmp", PresetDocument("20"));
-        QDir().mkpath(IPTCCartPaths::slotFolder(9));  // empty folders are skipped
+        QDir().mkpath(IPTCCartPaths::slotFolder(9)); // empty folders are skipped
         QCOMPARE(exportNow(), QString("Exporting completed."));
         QCOMPARE(last.cause, QString("3 presets written to %1.").arg(QFileInfo(card->path()).fileName()));
         QCOMPARE(onCard(), QStringList({"IPTC_001.xmp", "IPTC_004.xmp", "IPTC_020.xmp"}));
         QCOMPARE(QDir(card->filePath("PRIVATE/VEXA")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{"CAM_META"});  // no staging folder left behind
+                 QStringList{"CAM_META"}); // no staging folder left behind
         QFile copy(IPTCCardExport::cardFolder(card->path()) + "IPTC_004.xmp");
         QVERIFY(copy.open(QIODevice::ReadOnly));
-        QCOMPARE(copy.readAll(), PresetDocument("4"));  // byte for byte
+        QCOMPARE(copy.readAll(), PresetDocument("4")); // byte for byte
     }
 
     void anOldCardIsReplacedWhole()

@@ -122,7 +122,8 @@ private slots:
         QCOMPARE(result.message, QString("Unable to export."));
         QCOMPARE(result.cause, QString("No space left on the card."));
         QCOMPARE(onCard(card), QStringList({"IPTC_001.xmp", "IPTC_002.xmp"}));
-        QCOMPARE(QDir(card + "/PRIVATE/VEXA").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"CAM_META"});
+        QCOMPARE(QDir(card + "/PRIVATE/VEXA").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"CAM_META"});
     }
 
     // Where the card's file system swaps two folders in one step (tmpfs
@@ -148,7 +149,8 @@ private slots:
         QVERIFY2(swap.match(QString::fromUtf8(calls)).hasMatch(), calls.constData());
         QVERIFY2(!calls.contains("CAM_META.old"), calls.constData());
         QCOMPARE(onCard(card), QStringList({"IPTC_001.xmp", "IPTC_002.xmp"}));
-        QCOMPARE(QDir(card + "/PRIVATE/VEXA").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"CAM_META"});
+        QCOMPARE(QDir(card + "/PRIVATE/VEXA").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"CAM_META"});
     }
 
     void aReadOnlyCardSaysSo()
@@ -256,7 +258,9 @@ private slots:
         window.runModel();
         QVERIFY(!before.join("|").contains("NEWCARD"));
         QCOMPARE(after.size(), 1);
-        QVERIFY2(QRegularExpression(QString::fromUtf8("^NEWCARD \u2014 \\d+\\.\\d MB, 2 presets$")).match(after.first()).hasMatch(),
+        QVERIFY2(QRegularExpression(QString::fromUtf8("^NEWCARD \u2014 \\d+\\.\\d MB, 2 presets$"))
+                     .match(after.first())
+                     .hasMatch(),
                  qPrintable(after.first()));
     }
 };

@@ -89,8 +89,8 @@ private slots:
         QCOMPARE(plain.out, QString("01\tStudio\tIPTC_001.xmp\n04\t\tIPTC_004.xmp\n12\t\tIPTC_012.xmp\n"));
         const QJsonArray json = QJsonDocument::fromJson(Cli({"card", "list", "--json", card()}).out.toUtf8()).array();
         QCOMPARE(json.size(), 3);
-        QCOMPARE(json[0].toObject(), (QJsonObject{{"slot", 1}, {"file", "IPTC_001.xmp"}, {"presetName", "Studio"},
-                                                  {"valid", true}}));
+        QCOMPARE(json[0].toObject(),
+                 (QJsonObject{{"slot", 1}, {"file", "IPTC_001.xmp"}, {"presetName", "Studio"}, {"valid", true}}));
         QCOMPARE(json[1].toObject().value("valid").toBool(), false);
     }
 
@@ -113,7 +113,7 @@ private slots:
                                     "skipped\t07\tIPTC_007.xmp (It is not an XMP document.)\n"
                                     "ignored\t--\tDSC_0001.JPG\n"));
         QCOMPARE(cart->slotNames(1), QStringList{"Studio.xmp"});
-        QCOMPARE(cart->slotNames(2), QStringList{"IPTC_002.xmp"});  // the name would leave the folder
+        QCOMPARE(cart->slotNames(2), QStringList{"IPTC_002.xmp"}); // the name would leave the folder
         QCOMPARE(cart->slotNames(5), QStringList{"mine.xmp"});
         QCOMPARE(cart->slotNames(7), QStringList{});
 
@@ -158,8 +158,8 @@ private slots:
         const QString preset = work->filePath("preset.xmp");
         SavePreset(preset, {"2049=Studio", "2002=Hello", "2003=a, b", "2016=Oslo"});
         const QString dcim = work->filePath("DCIM/100CAMERA");
-        Photo(dcim + "/ok.jpg", {"-XMP-photoshop:Headline=Hello", "-XMP-dc:Subject=a", "-XMP-dc:Subject=b",
-                                 "-XMP-photoshop:City=Oslo"});
+        Photo(dcim + "/ok.jpg",
+              {"-XMP-photoshop:Headline=Hello", "-XMP-dc:Subject=a", "-XMP-dc:Subject=b", "-XMP-photoshop:City=Oslo"});
         Photo(dcim + "/changed.jpg", {"-XMP-photoshop:Headline=Goodbye", "-XMP-dc:Subject=a", "-XMP-dc:Subject=b"});
         Photo(dcim + "/iim.jpg", {"-IPTC:Headline=Hello", "-IPTC:Keywords=a", "-IPTC:Keywords=b", "-IPTC:City=Oslo"});
         Photo(dcim + "/nothing.jpg", {});
@@ -180,7 +180,8 @@ private slots:
                                 .arg(dcim));
 
         const QJsonObject json =
-            QJsonDocument::fromJson(Cli({"check", "--json", preset, dcim + "/iim.jpg", dcim + "/changed.jpg"}).out.toUtf8())
+            QJsonDocument::fromJson(
+                Cli({"check", "--json", preset, dcim + "/iim.jpg", dcim + "/changed.jpg"}).out.toUtf8())
                 .object();
         QCOMPARE(json.value("preset").toString(), preset);
         const QJsonArray photos = json.value("photos").toArray();
@@ -209,15 +210,17 @@ private slots:
         QCOMPARE(empty.err, QString("Cart slot 4 holds no preset.\n"));
 
         const QString hostile = work->filePath("hostile.tif");
-        Write(hostile, QByteArray::fromStdString(
-                           TiffBuilder::WithPacket(XmpDocument("<photoshop:Headline>\x01\x02</photoshop:Headline>")).Build()));
+        Write(hostile,
+              QByteArray::fromStdString(
+                  TiffBuilder::WithPacket(XmpDocument("<photoshop:Headline>\x01\x02</photoshop:Headline>")).Build()));
         Write(work->filePath("truncated.jpg"), QByteArray("\xFF\xD8\xFF\xE1\xFF\xFF", 6));
         const Result result = Cli({"check", "--json", preset, hostile, work->filePath("truncated.jpg"), good});
         QCOMPARE(result.exitCode, 1);
         const QJsonArray photos = QJsonDocument::fromJson(result.out.toUtf8()).object().value("photos").toArray();
         QCOMPARE(photos.size(), 3);
         QCOMPARE(photos[0].toObject().value("status").toString(), QString("unreadable"));
-        QCOMPARE(photos[0].toObject().value("cause").toString(), QString("Its XMP holds characters that XML does not allow."));
+        QCOMPARE(photos[0].toObject().value("cause").toString(),
+                 QString("Its XMP holds characters that XML does not allow."));
         QCOMPARE(photos[2].toObject().value("status").toString(), QString("ok"));
     }
 
@@ -279,10 +282,11 @@ private slots:
     {
         const QString card = work->filePath("FORGE");
         QDir().mkpath(card + "/PRIVATE/VEXA/CAM_META");
-        Write(card + "/PRIVATE/VEXA/CAM_META/IPTC_001.xmp",
-              "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
-              "<rdf:Description rdf:about=\"\" xmlns:vexaiptc=\"http://ns.vexa.example/iptc/1.0/\" "
-              "vexaiptc:BaseName=\"a&#9;b&#10;02\\c\"/></rdf:RDF></x:xmpmeta>");
+        Write(
+            card + "/PRIVATE/VEXA/CAM_META/IPTC_001.xmp",
+            "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+            "<rdf:Description rdf:about=\"\" xmlns:vexaiptc=\"http://ns.vexa.example/iptc/1.0/\" "
+            "vexaiptc:BaseName=\"a&#9;b&#10;02\\c\"/></rdf:RDF></x:xmpmeta>");
         const Result listed = Cli({"card", "list", card});
         QCOMPARE(listed.exitCode, 0);
         QCOMPARE(listed.out, QString("01\ta\\tb\\n02\\\\c\tIPTC_001.xmp\n"));
@@ -309,7 +313,9 @@ private slots:
         const QString dcim = work->filePath("HOSTILE/100CAMERA");
         Photo(dcim + "/IMG_0002.JPG", {"-XMP-photoshop:Headline=Hello"});
         Photo(dcim + "/IMG_0004.JPG", {"-XMP-photoshop:Headline=Hello"});
-        Write(dcim + "/IMG_0001.JPG", QByteArray("\0\0\0\x18" "ftypqt  \0\0\0\0qt  moov", 24));
+        Write(dcim + "/IMG_0001.JPG", QByteArray("\0\0\0\x18"
+                                                 "ftypqt  \0\0\0\0qt  moov",
+                                                 24));
         QByteArray claim("II*\0\x08\0\0\0\x01\0", 10);
         const quint32 entry[] = {700u | (7u << 16), 1u << 30, 64};
         claim.append(reinterpret_cast<const char*>(entry), sizeof entry);
@@ -321,10 +327,10 @@ private slots:
         const Result result = Cli({"check", "--jobs", "2", preset, work->filePath("HOSTILE"), pipe});
         QCOMPARE(result.exitCode, 1);
         const QString cannot = "%1: Cannot read '%1.' %2\n";
-        QCOMPARE(result.out, cannot.arg(dcim + "/IMG_0001.JPG", "It is not a photo Tagwell can read.") +
-                                 dcim + "/IMG_0002.JPG: OK\n" +
-                                 cannot.arg(dcim + "/IMG_0003.NEF", "Its XMP packet is larger than 2 MiB.") +
-                                 dcim + "/IMG_0004.JPG: OK\n" + cannot.arg(pipe, "It is not a regular file."));
+        QCOMPARE(result.out, cannot.arg(dcim + "/IMG_0001.JPG", "It is not a photo Tagwell can read.") + dcim +
+                                 "/IMG_0002.JPG: OK\n" +
+                                 cannot.arg(dcim + "/IMG_0003.NEF", "Its XMP packet is larger than 2 MiB.") + dcim +
+                                 "/IMG_0004.JPG: OK\n" + cannot.arg(pipe, "It is not a regular file."));
 
         // The same as JSON, streamed, is still one document.
         const Result json = Cli({"check", "--json", preset, work->filePath("HOSTILE"), pipe});

@@ -159,9 +159,11 @@ private slots:
             QCOMPARE(world.run({"cart"}).exitCode, 0);
             for (int s = 1; s <= 3; ++s) {
                 const QStringList files = world.slot(s);
-                QVERIFY2(files.size() == 1, qPrintable(QString("round %1, slot %2: %3").arg(round).arg(s).arg(files.join(","))));
+                QVERIFY2(files.size() == 1,
+                         qPrintable(QString("round %1, slot %2: %3").arg(round).arg(s).arg(files.join(","))));
                 const QByteArray content = world.slotContent(s);
-                QVERIFY2(content == PresetDocument("A") || content == PresetDocument("B"), qPrintable(QString::number(round)));
+                QVERIFY2(content == PresetDocument("A") || content == PresetDocument("B"),
+                         qPrintable(QString::number(round)));
             }
         }
     }
@@ -287,7 +289,7 @@ private slots:
         QTemporaryDir card;
         makeCard(card, {3});
         const Run run = world.run({"card", "import", card.path()});
-        QCOMPARE(run.exitCode, 1);  // not every card preset is in its slot
+        QCOMPARE(run.exitCode, 1); // not every card preset is in its slot
         QCOMPARE(world.slotContent(3), PresetDocument("B"));
     }
 
@@ -325,7 +327,8 @@ private slots:
         const QString library = shim.filePath("norename2.so");
         QCOMPARE(QProcess::execute("cc", {"-shared", "-fPIC", "-o", library, source}), 0);
         // (AddressSanitizer wants to come first among preloaded libraries.)
-        const QString preload = "LD_PRELOAD=" + library + " ASAN_OPTIONS=verify_asan_link_order=0 export LD_PRELOAD "
+        const QString preload = "LD_PRELOAD=" + library +
+                                " ASAN_OPTIONS=verify_asan_link_order=0 export LD_PRELOAD "
                                 "ASAN_OPTIONS;";
         for (const QString& prefix : {QString(), preload}) {
             CartWorld world;

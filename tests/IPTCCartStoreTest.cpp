@@ -51,7 +51,7 @@ private slots:
         f.open(QIODevice::ReadWrite);
         f.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 30)), QFileDevice::FileModificationTime);
         f.close();
-        QDir().mkpath(IPTCCartPaths::slotFolder(3));  // an empty folder
+        QDir().mkpath(IPTCCartPaths::slotFolder(3)); // an empty folder
         cart->putInSlot(7, "one.xmp", "1");
         cart->putInSlot(7, "two.xmp", "2");
         IPTCCartTable rows;
@@ -71,15 +71,15 @@ private slots:
         IPTCCartTable rows;
         IPTCCartStore::createExportTableSource(rows);
 
-        QVERIFY(!IPTCCartStore::stageRemoval(rows, 4));  // empty row: nothing staged
+        QVERIFY(!IPTCCartStore::stageRemoval(rows, 4)); // empty row: nothing staged
         QCOMPARE(rows[4].editFlag, QString());
-        IPTCCartStore::stageCopy(rows, 0, editor);  // replaces old.xmp
-        IPTCCartStore::stageCopy(rows, 1, editor);  // the same preset twice
+        IPTCCartStore::stageCopy(rows, 0, editor); // replaces old.xmp
+        IPTCCartStore::stageCopy(rows, 1, editor); // the same preset twice
         QCOMPARE(rows[1].fileName, QString("new.XMP"));
         QCOMPARE(rows[1].editFlag, QString("*"));
         QCOMPARE(rows[1].timeStamp, IPTCCartStore::getTimestampFromFilePath(editor));
         IPTCCartStore::stageCopy(rows, 2, editor);
-        QVERIFY(IPTCCartStore::stageRemoval(rows, 2));  // copy, then remove, on slot 3
+        QVERIFY(IPTCCartStore::stageRemoval(rows, 2)); // copy, then remove, on slot 3
         QVERIFY(IPTCCartStore::commit(rows, editor).ok);
 
         QCOMPARE(cart->slotNames(1), QStringList{"new.XMP"});
@@ -97,7 +97,7 @@ private slots:
         IPTCCartTable rows;
         IPTCCartStore::createExportTableSource(rows);
         IPTCCartStore::stageCopy(rows, 4, editor);
-        IPTCCartStore::createExportTableSource(rows);  // as Cancel and reopening do
+        IPTCCartStore::createExportTableSource(rows); // as Cancel and reopening do
         QCOMPARE(rows[4].fileName, QString());
         QCOMPARE(rows[4].editFlag, QString());
         QCOMPARE(cart->slotNames(5), QStringList());
@@ -152,7 +152,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("photo") << "photo.jpg" << QByteArray("\xFF\xD8\xFF\xD9") << "Its name does not end in .xmp or .XMP.";
+        QTest::newRow("photo") << "photo.jpg" << QByteArray("\xFF\xD8\xFF\xD9")
+                               << "Its name does not end in .xmp or .XMP.";
         QTest::newRow("other spelling") << "p.Xmp" << PresetDocument("x") << "Its name does not end in .xmp or .XMP.";
         QTest::newRow("not XMP") << "notes.xmp" << QByteArray("hello") << "It is not an XMP document.";
     }

@@ -234,7 +234,7 @@ private slots:
             QCOMPARE(window->selectedRow(), 0);
             const int reloads = window->reloadCount();
             table->selectRow(2);
-            window->btnRemoveClicked();  // back to the layout's width, then as wide as what is left
+            window->btnRemoveClicked(); // back to the layout's width, then as wide as what is left
             QCOMPARE(window->minCellWidth(), 220.0f);
             QVERIFY(table->columnWidth(1) < expected);
             QVERIFY(table->columnWidth(1) >= 220);
@@ -253,45 +253,46 @@ private slots:
                     " rw,relatime - vfat /dev/sdb1 rw\n");
         table.close();
         IPTCVolumeList::setMountTablePath(table.fileName());
-        SysfsTree sysfs;  // 8:17 is a USB card reader
+        SysfsTree sysfs; // 8:17 is a USB card reader
         IPTCVolumeList::setSysfsRoot(sysfs.root());
         cart->putInSlot(2, "p.xmp", PresetDocument("card"));
 
         app->line(2002)->setFocus();
         QTest::keyClicks(app->line(2002), "unsaved");
         IPTCAlert::queueAnswer("Cancel");
-        app->footer()->exportButtonClick();  // ends at the question
+        app->footer()->exportButtonClick(); // ends at the question
         QCOMPARE(IPTCAlert::takeShownMessages(),
                  QStringList{"To export your changes, save your changes before exporting. Do you want to continue?"});
 
         QStringList sequence;
-        const QString described =
-            "volumes:" + IPTCVolumeList::describe(QFileInfo(card.path()).fileName().toUtf8(), card.path());
+        const QString described = "volumes:" +
+                                  IPTCVolumeList::describe(QFileInfo(card.path()).fileName().toUtf8(), card.path());
         QVERIFY(described.endsWith(", 0 presets"));
         IPTCAlert::queueAnswer("OK");
         WithNextModal<CartWindow>([&](CartWindow* window) {
             sequence << "cart:" + window->OKButton()->text();
             // Runs after this call has returned and perhaps after the cart
             // window is gone: a guarded pointer tells.
-            WithNextModal<IPTCExportWindowController>([&, cart = QPointer<CartWindow>(window)](IPTCExportWindowController* volumes) {
-                sequence << "volumes:" + volumes->comboBox()->currentText();
-                sequence << QString(cart && cart->isVisible() ? "cart still up" : "cart closed");
-                sequence << volumes->label()->text() << volumes->labelDescription()->text();
-                IPTCAlert::queueAnswer("OK");
-                volumes->okButton()->click();
-            });
+            WithNextModal<IPTCExportWindowController>(
+                [&, cart = QPointer<CartWindow>(window)](IPTCExportWindowController* volumes) {
+                    sequence << "volumes:" + volumes->comboBox()->currentText();
+                    sequence << QString(cart && cart->isVisible() ? "cart still up" : "cart closed");
+                    sequence << volumes->label()->text() << volumes->labelDescription()->text();
+                    IPTCAlert::queueAnswer("OK");
+                    volumes->okButton()->click();
+                });
             window->OKButton()->click();
         });
         app->footer()->exportButtonClick();
         QCOMPARE(sequence.value(1), described);
         sequence[1] = "volumes";
-        QCOMPARE(sequence, QStringList({"cart:Export", "volumes", "cart closed",
-                                        "Select a drive to export to. ",
+        QCOMPARE(sequence, QStringList({"cart:Export", "volumes", "cart closed", "Select a drive to export to. ",
                                         "Note:\nOnly memory cards formatted on the camera can be exported to."}));
         QCOMPARE(IPTCAlert::takeShownMessages().last(), QString("Exporting completed."));
-        QCOMPARE(IPTCAlert::lastInformativeText(), QString("1 preset written to %1.").arg(QFileInfo(card.path()).fileName()));
+        QCOMPARE(IPTCAlert::lastInformativeText(),
+                 QString("1 preset written to %1.").arg(QFileInfo(card.path()).fileName()));
         QCOMPARE(QDir(card.filePath("PRIVATE/VEXA/CAM_META")).entryList(QDir::Files), QStringList{"IPTC_002.xmp"});
-        QVERIFY(app->controller()->editFlag());  // the export leaves the edit flag alone
+        QVERIFY(app->controller()->editFlag()); // the export leaves the edit flag alone
     }
 
     void noVolumeToOffer()
@@ -319,7 +320,7 @@ private slots:
         QCOMPARE(shown, QString());
         QVERIFY(!listShown);
         QCOMPARE(said, QString("No memory card found. Insert a card formatted on the camera."));
-        QCOMPARE(IPTCAlert::takeShownMessages(), QStringList());  // nothing written, nothing said
+        QCOMPARE(IPTCAlert::takeShownMessages(), QStringList()); // nothing written, nothing said
     }
 };
 

@@ -80,10 +80,7 @@ class IPTCCommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(!QStandardPaths::findExecutable("exiftool").isEmpty(), "exiftool is missing");
-    }
+    void initTestCase() { QVERIFY2(!QStandardPaths::findExecutable("exiftool").isEmpty(), "exiftool is missing"); }
 
     void wrongCommandLines_data()
     {
@@ -181,14 +178,15 @@ private slots:
         }();
         const QString cart = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                              "/Vexa/TagwellData/003/p.xmp";
-        QTest::newRow("caption too long") << QStringList{"--set", "2000=" + QString(501, 'c')} << QByteArray()
-                                          << "Caption/Description (2000) holds at most 500 characters; the text has 501.";
+        QTest::newRow("caption too long")
+            << QStringList{"--set", "2000=" + QString(501, 'c')} << QByteArray()
+            << "Caption/Description (2000) holds at most 500 characters; the text has 501.";
         QTest::newRow("code with a digit") << QStringList{"--set", "2020=J1"} << QByteArray()
                                            << "ISO Country Code (2020) takes up to three letters A to Z.";
         QTest::newRow("code of four letters") << QStringList{"--set", "2027=ABCD"} << QByteArray()
                                               << "Country ISO - Code (2027) takes up to three letters A to Z.";
-        QTest::newRow("accented preset name") << QStringList{"--set", QString::fromUtf8("2049=Caf\u00e9")} << QByteArray()
-                                              << "Only US-ASCII characters are allowed in Preset Name.";
+        QTest::newRow("accented preset name") << QStringList{"--set", QString::fromUtf8("2049=Caf\u00e9")}
+                                              << QByteArray() << "Only US-ASCII characters are allowed in Preset Name.";
         QTest::newRow("tab in preset name") << QStringList{"--set", "2049=a\tb"} << QByteArray()
                                             << "Only US-ASCII characters are allowed in Preset Name.";
         QTest::newRow("keywords too long") << QStringList{"--set", "2003=" + tooMany} << QByteArray()
@@ -319,7 +317,10 @@ private slots:
             file.write(tiff(head + tail, 0x7FFFFFFF));
             file.resize(qint64(2) << 30);
         } else if (name == "IMG_0001.JPG") {
-            file.write(QByteArray("\0\0\0\x18" "ftypqt  \0\0\0\0qt  ", 20) + QByteArray(300, '\xFF'));
+            file.write(QByteArray("\0\0\0\x18"
+                                  "ftypqt  \0\0\0\0qt  ",
+                                  20) +
+                       QByteArray(300, '\xFF'));
         } else if (name == "big.jpg") {
             file.write(tiff(head + tail, 1u << 30));
             file.resize(qint64(1) << 30);
@@ -341,13 +342,14 @@ private slots:
         } else if (name == "properties.dng" || name == "namespaces.dng") {
             QByteArray body;
             for (int i = 0; i < (name == "properties.dng" ? 110000 : 10000); ++i)
-                body += name == "properties.dng" ? QByteArray("<dc:p%1/>").replace("%1", QByteArray::number(i))
-                                                 : QByteArray("<n%1:p xmlns:n%1=\"u:%1\"/>").replace("%1", QByteArray::number(i));
+                body += name == "properties.dng"
+                            ? QByteArray("<dc:p%1/>").replace("%1", QByteArray::number(i))
+                            : QByteArray("<n%1:p xmlns:n%1=\"u:%1\"/>").replace("%1", QByteArray::number(i));
             const QByteArray packet = head + "</dc:title>" + body + "<dc:title>" + tail;
             file.write(tiff(packet, quint32(packet.size())));
         } else {
-            file.write("GIF89a" + QByteArray(7, '\0') + "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>" + head +
-                       QByteArray(10 << 20, '\x01') + tail + "<?xpacket end=\"w\"?>");
+            file.write("GIF89a" + QByteArray(7, '\0') + "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>" +
+                       head + QByteArray(10 << 20, '\x01') + tail + "<?xpacket end=\"w\"?>");
         }
         file.close();
         QProcess process;
@@ -372,8 +374,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("forge.xmp");
-        QCOMPARE(RunCli({"save", "--set", "2000=caption\nKeywords: forged", "--set", "2002=back\\slash", path}).exitCode,
-                 0);
+        QCOMPARE(
+            RunCli({"save", "--set", "2000=caption\nKeywords: forged", "--set", "2002=back\\slash", path}).exitCode, 0);
         const Result shown = RunCli({"show", path});
         QCOMPARE(shown.out, QString("Caption/Description: caption\\nKeywords: forged\nHeadline: back\\\\slash\n"));
     }
@@ -424,8 +426,8 @@ private slots:
     {
         QTemporaryDir dir;
         const Result saved = RunCli({"save", "--set", "2003=sky, sea", "--set", "2008=B, A", "--set", "2024=Paris",
-                                     "--set", "2027=fra", "--set", "2046=Maker", "--set", "2035=second",
-                                     "--set", "2029=Title", "--set", "2049=Name", dir.filePath("x.xmp")});
+                                     "--set", "2027=fra", "--set", "2046=Maker", "--set", "2035=second", "--set",
+                                     "2029=Title", "--set", "2049=Name", dir.filePath("x.xmp")});
         QCOMPARE(saved.exitCode, 0);
         const QString path = dir.filePath("x.xmp");
         QCOMPARE(Exiftool(path, "XMP-dc:Subject"), QString("sky|sea"));
@@ -444,11 +446,14 @@ private slots:
         const QString tiff = dir.filePath("photo.tif");
         QVERIFY(QFile::copy(TAGWELL_TEST_DATA "/blank.jpg", jpeg));
         QVERIFY(QFile::copy(TAGWELL_TEST_DATA "/blank.tif", tiff));
-        const QStringList tags = {"-XMP-dc:Description=Written by exiftool", "-XMP-dc:Subject=one",
-                                  "-XMP-dc:Subject=two", "-XMP-iptcCore:CountryCode=deu",
+        const QStringList tags = {"-XMP-dc:Description=Written by exiftool",
+                                  "-XMP-dc:Subject=one",
+                                  "-XMP-dc:Subject=two",
+                                  "-XMP-iptcCore:CountryCode=deu",
                                   "-XMP-iptcExt:LocationCreatedCity=Berlin",
                                   "-XMP-iptcCore:CreatorWorkEmail=me@example.com",
-                                  "-XMP-photoshop:SupplementalCategories=", "-XMP-plus:CopyrightOwnerName=Owner"};
+                                  "-XMP-photoshop:SupplementalCategories=",
+                                  "-XMP-plus:CopyrightOwnerName=Owner"};
         QCOMPARE(RunExiftool(tags + QStringList{jpeg, tiff}), 0);
         QCOMPARE(QProcess::execute("exiftool", {"-q", "-o", dir.filePath("side.xmp"), jpeg}), 0);
 
@@ -467,7 +472,7 @@ private slots:
     {
         if (!QFile::exists(Fixture("README.md")))
             QSKIP("the shared fixtures folder is absent");
-        const QJsonObject utf16 = ShowJson(Fixture("exiftool-XMP.jpg"));  // a UTF-16 packet
+        const QJsonObject utf16 = ShowJson(Fixture("exiftool-XMP.jpg")); // a UTF-16 packet
         QCOMPARE(utf16.value("2000").toString(), QString("UTF-16 (big-endian) encoded XMP"));
         QCOMPARE(utf16.value("2003").toString(), QString("ExifTool, Test, XMP"));
         QCOMPARE(utf16.value("2034").toString(), QString("amazing"));
@@ -495,7 +500,7 @@ private slots:
         QCOMPARE(cli({"cart", "put", "20", preset}).exitCode, 0);
         QCOMPARE(cli({"cart", "put", "4", preset}).exitCode, 0);
         QCOMPARE(cli({"cart", "clear", "4"}).exitCode, 0);
-        QCOMPARE(cli({"cart", "clear", "5"}).exitCode, 0);  // already empty
+        QCOMPARE(cli({"cart", "clear", "5"}).exitCode, 0); // already empty
         const Result missing = cli({"cart", "put", "2", home.filePath("none.xmp")});
         QCOMPARE(missing.exitCode, 1);
         // Only the message: diagnostics go to the system log, not the terminal.
@@ -514,8 +519,9 @@ private slots:
         QCOMPARE(cli({"cart", "put", "3", odd}).exitCode, 0);
         QVERIFY(cli({"cart"}).out.contains("\n03: two\\nlines.xmp  "));
         QCOMPARE(cli({"cart", "clear", "3"}).exitCode, 0);
-        for (const QStringList& wrong : {QStringList{"cart", "put", "21", preset}, QStringList{"cart", "put", "0", preset},
-                                         QStringList{"cart", "clear"}, QStringList{"cart", "list"}})
+        for (const QStringList& wrong :
+             {QStringList{"cart", "put", "21", preset}, QStringList{"cart", "put", "0", preset},
+              QStringList{"cart", "clear"}, QStringList{"cart", "list"}})
             QCOMPARE(cli(wrong).exitCode, 2);
 
         const Result listed = cli({"cart"});
@@ -568,7 +574,7 @@ private slots:
         QCOMPARE(photo.value("2008").toString(), QString("Creator1 (ref2022.1)"));
         QCOMPARE(photo.value("2009").toString(), QString("Creator's Job Title  (ref2022.1)"));
         QCOMPARE(photo.value("2015").toString(), QString("Event Name (ref2022.1)"));
-        QCOMPARE(photo.value("2020").toString(), QString(""));  // "R22" is no country code
+        QCOMPARE(photo.value("2020").toString(), QString("")); // "R22" is no country code
         QCOMPARE(photo.value("2024").toString(), QString("City (Location created1) (ref2022.1)"));
         QCOMPARE(photo.value("2029").toString(), QString("The Title (ref2022.1)"));
         QCOMPARE(photo.value("2038").toString(), QString("Creator's CI: City (ref2022.1)"));

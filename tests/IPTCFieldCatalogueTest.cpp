@@ -82,7 +82,8 @@ private slots:
         QVERIFY(tip(2000).startsWith("Enter a \"caption\" describing the who"));
         QCOMPARE(tip(2010), QString::fromUtf8("Enter a Notice on the current owner of the Copyright for this image, "
                                               "such as \u00a92008 Jane Doe"));
-        QVERIFY(tip(2007).startsWith("Enter only values from the IPTC Scene NewsCodes Controlled Vocabulary(see: https"));
+        QVERIFY(
+            tip(2007).startsWith("Enter only values from the IPTC Scene NewsCodes Controlled Vocabulary(see: https"));
         QVERIFY(tip(2007).endsWith("/)"));
         QVERIFY(tip(2042).endsWith("such as name@example.com"));
         QVERIFY(tip(2044).endsWith("/"));

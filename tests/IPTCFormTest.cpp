@@ -133,18 +133,18 @@ private slots:
         IPTCMainController* c = app->controller();
         QCOMPARE(c->currentFocusId(), -1);
         ctrlTab();
-        QCOMPARE(c->currentFocusId(), 2000);  // the smallest, not the head of the chain
+        QCOMPARE(c->currentFocusId(), 2000); // the smallest, not the head of the chain
         QCOMPARE(QApplication::focusWidget(), app->field(2000)->textViewController()->textView());
         ctrlTab(true);
         QCOMPARE(c->currentFocusId(), 2049);
         ctrlTab(true);
-        QCOMPARE(c->currentFocusId(), 2049);  // the head: nothing before it
+        QCOMPARE(c->currentFocusId(), 2049); // the head: nothing before it
         ctrlTab();
         ctrlTab();
         ctrlTab();
         QCOMPARE(c->currentFocusId(), 2002);
         ctrlTab();
-        QCOMPARE(c->currentFocusId(), 2003);  // bottom of the left column to top of the right
+        QCOMPARE(c->currentFocusId(), 2003); // bottom of the left column to top of the right
         QCOMPARE(QApplication::focusWidget(), app->line(2003));
         // As X11 sends Control+Shift+Tab.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
@@ -211,11 +211,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("typed letters") << "jp" << "" << "JP";
-        QTest::newRow("a digit cuts the rest") << "j1" << "" << "J";
-        QTest::newRow("letters after a digit go too") << "" << "j1p" << "J";
-        QTest::newRow("paste starting with a digit") << "" << "1abc" << "";
-        QTest::newRow("four letters pasted") << "" << "abcd" << "ABC";
+        QTest::newRow("typed letters") << "jp"
+                                       << ""
+                                       << "JP";
+        QTest::newRow("a digit cuts the rest") << "j1"
+                                               << ""
+                                               << "J";
+        QTest::newRow("letters after a digit go too") << ""
+                                                      << "j1p"
+                                                      << "J";
+        QTest::newRow("paste starting with a digit") << ""
+                                                     << "1abc"
+                                                     << "";
+        QTest::newRow("four letters pasted") << ""
+                                             << "abcd"
+                                             << "ABC";
         QTest::newRow("accented letter") << "" << QString::fromUtf8("\u00e9ab") << "";
     }
 
@@ -243,7 +253,7 @@ private slots:
         IPTCAlert::queueAnswer("OK");
         paste(field, QString::fromUtf8(" Caf\u00e9"));
         QCOMPARE(field->text(), QString("Studio"));
-        QVERIFY(IPTCAlert::takeShownMessages().isEmpty());  // shown once the event is over
+        QVERIFY(IPTCAlert::takeShownMessages().isEmpty()); // shown once the event is over
         QTRY_COMPARE(IPTCAlert::shownMessages(), QStringList{"Only US-ASCII characters are allowed in Preset Name."});
         IPTCAlert::takeShownMessages();
 
@@ -255,10 +265,10 @@ private slots:
 
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
-        QCOMPARE(field->preStringValue(), QString());  // the empty text is accepted
+        QCOMPARE(field->preStringValue(), QString()); // the empty text is accepted
         paste(field, QString(100, 'n'));
         QCOMPARE(field->text(), QString(100, 'n'));
-        QTest::keyClick(field, Qt::Key_X);  // the 101st: beep and back
+        QTest::keyClick(field, Qt::Key_X); // the 101st: beep and back
         QCOMPARE(field->text(), QString(100, 'n'));
         QCOMPARE(IPTCAlert::takeShownMessages(), QStringList());
     }
@@ -272,7 +282,7 @@ private slots:
         IPTCAlert::queueAnswer("OK");
         field->setFocus();
         field->end(false);
-        QTest::keyClick(field, Qt::Key_E, Qt::NoModifier);  // still not ASCII: refused
+        QTest::keyClick(field, Qt::Key_E, Qt::NoModifier); // still not ASCII: refused
         QCOMPARE(field->text(), QString::fromUtf8("r\u00e9sum\u00e9 set by code"));
         QTRY_COMPARE(IPTCAlert::shownMessages().size(), 1);
         IPTCAlert::takeShownMessages();
@@ -292,7 +302,7 @@ private slots:
         QCOMPARE(headline->text(), QString());
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("cut me"));
         QTest::keyClick(headline, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(headline->text(), QString());  // not the paste path
+        QCOMPARE(headline->text(), QString()); // not the paste path
         QTest::keyClick(headline, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(headline->text(), QString("cut me"));
         // Pasting more than the field holds: cut silently to its limit.
@@ -304,7 +314,7 @@ private slots:
     {
         IPTCUIObject* caption = app->field(2000);
         QPlainTextEdit* view = caption->textViewController()->textView();
-        caption->setString(QString(600, 'p'));  // from code: not cut
+        caption->setString(QString(600, 'p')); // from code: not cut
         QCOMPARE(caption->string().size(), 600);
         QVERIFY(!app->controller()->editFlag());
         view->setFocus();

@@ -11,11 +11,11 @@
 #include "IPTCAboutWindowController.h"
 #include "IPTCEditDocumentView.h"
 #include "IPTCExportFileCartWindowController.h"
+#include "IPTCFieldId.h"
 #include "IPTCISOSelectWindowController.h"
 #include "IPTCOpenPanel.h"
-#include "IPTCSavePanel.h"
-#include "IPTCFieldId.h"
 #include "IPTCPresetFile.h"
+#include "IPTCSavePanel.h"
 #include "IPTCTextField.h"
 #include "IPTCTextViewController.h"
 #include "IPTCUIObject.h"
@@ -29,7 +29,7 @@
 namespace {
 constexpr int IPTCFieldIdHeadline = IPTCFieldId::kHeadline;
 constexpr int IPTCFieldIdCaption = IPTCFieldId::kCaption;
-}
+} // namespace
 
 #include <sys/stat.h>
 
@@ -123,8 +123,8 @@ private slots:
                  QString("Your edits will be replaced.\r\nText that is too long may be cut off.\r\n\r\nNote:\r\n"
                          "Only IPTC metadata that Tagwell can work with will be loaded."));
         QCOMPARE(app->line(2002)->text(), QString("From the file"));
-        QCOMPARE(app->line(2049)->text(), QString());  // refilled: fields the file lacks are emptied
-        QCOMPARE(c->currentFocusId(), 2049);  // filling the multi-line fields made none of them current
+        QCOMPARE(app->line(2049)->text(), QString()); // refilled: fields the file lacks are emptied
+        QCOMPARE(c->currentFocusId(), 2049); // filling the multi-line fields made none of them current
         QCOMPARE(c->openFilePath(), path);
         QCOMPARE(c->lastOpenFileDir(), dir->path());
         QCOMPARE(app->window()->windowTitle(), QString("Studio.xmp-Tagwell"));
@@ -159,10 +159,15 @@ private slots:
         if (padding == -1)
             WriteTextFile(*dir, name, "plain text");
         else if (padding == -3)
-            WriteTextFile(*dir, name, QByteArray("\0\0\0\x18" "ftypqt  \0\0\0\0qt  ", 20) + QByteArray(300, '\xFF'));
+            WriteTextFile(*dir, name,
+                          QByteArray("\0\0\0\x18"
+                                     "ftypqt  \0\0\0\0qt  ",
+                                     20) +
+                              QByteArray(300, '\xFF'));
         else if (padding == -4)
-            QVERIFY(QFile::resize(WriteTextFile(*dir, name, QByteArray("II*\0\x08\0\0\0\x01\0\xBC\x02\x07\0\0\0\0\x40\x40\0\0\0", 22)),
-                                  qint64(1) << 30));
+            QVERIFY(QFile::resize(
+                WriteTextFile(*dir, name, QByteArray("II*\0\x08\0\0\0\x01\0\xBC\x02\x07\0\0\0\0\x40\x40\0\0\0", 22)),
+                qint64(1) << 30));
         else if (padding > 0)
             WriteTextFile(*dir, name, PresetDocument("Big") + QByteArray(padding, ' ').left(padding - 200));
         IPTCAlert::takeShownMessages();
@@ -208,7 +213,7 @@ private slots:
         QVERIFY(!c->savePanel());
         QCOMPARE(c->openFilePath(), written);
         QCOMPARE(c->lastOpenFileDir(), written);
-        QCOMPARE(app->window()->windowTitle(), QString("Tagwell"));  // saving keeps the title
+        QCOMPARE(app->window()->windowTitle(), QString("Tagwell")); // saving keeps the title
         QVERIFY(!c->editFlag());
         QVERIFY(app->footer()->cartButton()->isEnabled());
         QVERIFY(!app->footer()->saveButton()->isEnabled());
@@ -234,8 +239,8 @@ private slots:
         app->field(2049)->setString("Fine");
         app->line(2003)->setFocus();
         QTest::keyClicks(app->line(2003), "x");
-        const QString cart =
-            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Vexa/TagwellData/007/sub";
+        const QString cart = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                             "/Vexa/TagwellData/007/sub";
         QDir().mkpath(cart);
         IPTCAlert::queueAnswer("OK");
         save(cart + "/p.xmp");
@@ -356,7 +361,7 @@ private slots:
         IPTCAlert::queueAnswer("YES");
         app->delegate->clickQuit();
         QVERIFY(!app->window()->isVisible());
-        QCOMPARE(IPTCAlert::takeShownMessages().size(), 2);  // the window's own question is not asked again
+        QCOMPARE(IPTCAlert::takeShownMessages().size(), 2); // the window's own question is not asked again
     }
 
     void realMessageBoxButtons()
@@ -387,7 +392,7 @@ private slots:
 
         QVERIFY(!dropOnForm(odd));
         QVERIFY(!dropOnForm(tiff));
-        QVERIFY(!dropOnForm(preset, true));  // dragged in and out again
+        QVERIFY(!dropOnForm(preset, true)); // dragged in and out again
         QCoreApplication::processEvents();
         QCOMPARE(IPTCAlert::shownMessages(), QStringList());
 
@@ -411,7 +416,7 @@ private slots:
 
         IPTCAlert::queueAnswer("OK");
         QVERIFY(dropOnForm(preset));
-        QCOMPARE(app->line(2002)->text(), QString());  // opened after the drop has ended
+        QCOMPARE(app->line(2002)->text(), QString()); // opened after the drop has ended
         QTRY_COMPARE(app->line(2002)->text(), QString("Dropped"));
     }
 
@@ -443,10 +448,14 @@ private slots:
     {
         QTest::addColumn<QString>("existing");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("no extension") << "shoot.xmp" << "shoot";
-        QTest::newRow("other extension") << "shoot.xmp" << "shoot.txt";
-        QTest::newRow("capital extension") << "shoot.xmp" << "shoot.XMP";
-        QTest::newRow("raw beside its sidecar") << "raw1.xmp" << "raw1.CR2";
+        QTest::newRow("no extension") << "shoot.xmp"
+                                      << "shoot";
+        QTest::newRow("other extension") << "shoot.xmp"
+                                         << "shoot.txt";
+        QTest::newRow("capital extension") << "shoot.xmp"
+                                           << "shoot.XMP";
+        QTest::newRow("raw beside its sidecar") << "raw1.xmp"
+                                                << "raw1.CR2";
     }
 
     void saveAsksBeforeReplacingTheFileReallyWritten()
@@ -462,12 +471,13 @@ private slots:
         save(dir->filePath(typed));
         QCOMPARE(IPTCAlert::takeShownMessages(),
                  QStringList{QString("%1 already exists.\nDo you want to replace it?").arg(existing)});
-        QVERIFY(c->savePanel());  // still up: the user may choose another name
+        QVERIFY(c->savePanel()); // still up: the user may choose another name
         QCOMPARE(TempFileText(target), QByteArray("keep me"));
         c->savePanel()->reject();
 
         IPTCAlert::queueAnswer("Replace");
-        WithNextModal<IPTCExportFileCartWindowController>([](IPTCExportFileCartWindowController* cart) { cart->close(); });
+        WithNextModal<IPTCExportFileCartWindowController>(
+            [](IPTCExportFileCartWindowController* cart) { cart->close(); });
         save(dir->filePath(typed));
         QVERIFY(TempFileText(target).contains("New"));
         QCOMPARE(c->openFilePath(), target);
@@ -508,10 +518,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("60 KB sidecar") << "big.xmp" << "A preset file holds at most 53,248 bytes; this one has 61,440.";
-        QTest::newRow("pipe") << "pipe.xmp" << "It is not a regular file.";
-        QTest::newRow("missing") << "missing.xmp" << "No such file or directory.";
-        QTest::newRow("control characters") << "controls.dng" << "Its XMP holds characters that XML does not allow.";
+        QTest::newRow("60 KB sidecar") << "big.xmp"
+                                       << "A preset file holds at most 53,248 bytes; this one has 61,440.";
+        QTest::newRow("pipe") << "pipe.xmp"
+                              << "It is not a regular file.";
+        QTest::newRow("missing") << "missing.xmp"
+                                 << "No such file or directory.";
+        QTest::newRow("control characters") << "controls.dng"
+                                            << "Its XMP holds characters that XML does not allow.";
     }
 
     void openFailuresSayWhy()
@@ -529,7 +543,7 @@ private slots:
         app->line(2002)->setText("kept");
         IPTCAlert::queueAnswer("OK");
         IPTCAlert::queueAnswer("OK");
-        app->controller()->openXMPFile(path);  // returns: a pipe does not block it
+        app->controller()->openXMPFile(path); // returns: a pipe does not block it
         QCOMPARE(IPTCAlert::takeShownMessages().last(), QString(kCannotRead).arg(path));
         QVERIFY2(IPTCAlert::lastInformativeText().startsWith(cause), qPrintable(IPTCAlert::lastInformativeText()));
         QCOMPARE(app->line(2002)->text(), QString("kept"));
@@ -602,7 +616,7 @@ private slots:
         for (const QString& typed : {notes, photo}) {
             panel->selectFile(typed);
             static_cast<QDialog*>(panel)->accept();
-            QCOMPARE(footer->openPanel(), panel);  // refused: still up
+            QCOMPARE(footer->openPanel(), panel); // refused: still up
         }
         panel->reject();
         QDir().mkpath(QDir::homePath() + "/Documents");
@@ -643,13 +657,41 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("preselected");
         QTest::addColumn<QString>("result");
-        QTest::newRow("JPN") << "JPN" << "" << "OK" << "Japan" << "JPN";
-        QTest::newRow("two letters") << "JP" << "" << "OK" << "(none)" << "";
-        QTest::newRow("unknown") << "XYZ" << "" << "OK" << "(none)" << "";
-        QTest::newRow("empty") << "" << "" << "OK" << "(none)" << "";
-        QTest::newRow("Germany") << "FRA" << "Germany" << "OK" << "France" << "DEU";
-        QTest::newRow("cancel") << "FRA" << "Germany" << "Cancel" << "France" << "FRA";
-        QTest::newRow("close box") << "FRA" << "Germany" << "close" << "France" << "FRA";
+        QTest::newRow("JPN") << "JPN"
+                             << ""
+                             << "OK"
+                             << "Japan"
+                             << "JPN";
+        QTest::newRow("two letters") << "JP"
+                                     << ""
+                                     << "OK"
+                                     << "(none)"
+                                     << "";
+        QTest::newRow("unknown") << "XYZ"
+                                 << ""
+                                 << "OK"
+                                 << "(none)"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "OK"
+                               << "(none)"
+                               << "";
+        QTest::newRow("Germany") << "FRA"
+                                 << "Germany"
+                                 << "OK"
+                                 << "France"
+                                 << "DEU";
+        QTest::newRow("cancel") << "FRA"
+                                << "Germany"
+                                << "Cancel"
+                                << "France"
+                                << "FRA";
+        QTest::newRow("close box") << "FRA"
+                                   << "Germany"
+                                   << "close"
+                                   << "France"
+                                   << "FRA";
     }
 
     void countryCodePicker()
@@ -682,7 +724,7 @@ private slots:
         if (choose == "Germany")
             QCOMPARE(shownCode, QString("DEU"));
         QCOMPARE(app->field(2027)->string(), result);
-        QVERIFY(!app->controller()->editFlag());  // the picker does not mark an edit
+        QVERIFY(!app->controller()->editFlag()); // the picker does not mark an edit
     }
 };
 

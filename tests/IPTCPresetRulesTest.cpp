@@ -67,13 +67,19 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("lower case") << "fra" << "FRA";
-        QTest::newRow("two letters") << "Jp" << "JP";
-        QTest::newRow("four letters") << "FRAN" << "";
-        QTest::newRow("digit") << "F1" << "";
-        QTest::newRow("trailing space") << "FR " << "";
+        QTest::newRow("lower case") << "fra"
+                                    << "FRA";
+        QTest::newRow("two letters") << "Jp"
+                                     << "JP";
+        QTest::newRow("four letters") << "FRAN"
+                                      << "";
+        QTest::newRow("digit") << "F1"
+                               << "";
+        QTest::newRow("trailing space") << "FR "
+                                        << "";
         QTest::newRow("accented") << QString::fromUtf8("\u00c9T") << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void countryCodesFromAFile()
@@ -143,15 +149,21 @@ private slots:
                 items << QString("keyword%1").arg(i);
             return items.join(", ");
         }();
-        QTest::newRow("fits") << 2003 << "a, b" << 2049 << "Name" << "";
-        QTest::newRow("repeats count once") << 2003 << QString("a, ").repeated(200) + "b" << 2049 << "" << "";
-        QTest::newRow("keywords too long") << 2003 << tooMany << 2049 << "" << "[Keywords]Unable to save the file. Cut off the text.";
-        QTest::newRow("accented preset name") << 2003 << "" << 2049 << QString::fromUtf8("Caf\u00e9")
-                                              << "Unable to save the file. Only US-ASCII characters are allowed in Preset Name.";
+        QTest::newRow("fits") << 2003 << "a, b" << 2049 << "Name"
+                              << "";
+        QTest::newRow("repeats count once") << 2003 << QString("a, ").repeated(200) + "b" << 2049 << ""
+                                            << "";
+        QTest::newRow("keywords too long") << 2003 << tooMany << 2049 << ""
+                                           << "[Keywords]Unable to save the file. Cut off the text.";
+        QTest::newRow("accented preset name")
+            << 2003 << "" << 2049 << QString::fromUtf8("Caf\u00e9")
+            << "Unable to save the file. Only US-ASCII characters are allowed in Preset Name.";
         QTest::newRow("keywords come first") << 2003 << tooMany << 2049 << QString::fromUtf8("Caf\u00e9")
                                              << "[Keywords]Unable to save the file. Cut off the text.";
-        QTest::newRow("unvalidated field") << 2002 << QString(300, 'h') << 2049 << "" << "";
-        QTest::newRow("model age") << 2048 << QString(151, '9') << 2049 << "" << "[Model age]Unable to save the file. Cut off the text.";
+        QTest::newRow("unvalidated field") << 2002 << QString(300, 'h') << 2049 << ""
+                                           << "";
+        QTest::newRow("model age") << 2048 << QString(151, '9') << 2049 << ""
+                                   << "[Model age]Unable to save the file. Cut off the text.";
     }
 
     void validationMessages()
@@ -205,9 +217,10 @@ private slots:
     void writingKeepsOnlyWhatTheFormHolds()
     {
         QTemporaryDir dir;
-        const QString path = WriteFile(dir, "other.xmp",
-                                       QByteArray::fromStdString(XmpDocument(
-                                           "<photoshop:Headline>H</photoshop:Headline><photoshop:Urgency>5</photoshop:Urgency>")));
+        const QString path = WriteFile(
+            dir, "other.xmp",
+            QByteArray::fromStdString(
+                XmpDocument("<photoshop:Headline>H</photoshop:Headline><photoshop:Urgency>5</photoshop:Urgency>")));
         XMPMetaFile file;
         QVERIFY(IPTCPresetRules::load(file, path));
         IPTCFieldTexts texts = IPTCPresetRules::fieldTexts(file);
@@ -225,7 +238,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("short") << "preset.xmp" << "preset.xmp-Tagwell";
+        QTest::newRow("short") << "preset.xmp"
+                               << "preset.xmp-Tagwell";
         QTest::newRow("100 units") << QString(96, 'n') + ".xmp" << QString(96, 'n') + ".xmp-Tagwell";
         QTest::newRow("101 units") << QString(97, 'n') + ".xmp" << QString(97, 'n') + "...-Tagwell";
         QTest::newRow("pair at the cut") << QString(96, 'n') + QString::fromUtf8("\U0001F600") + ".xmp"

@@ -69,12 +69,12 @@ private slots:
         IPTCReaderPool::Options options;
         options.jobs = 2;
         options.seconds = 1;
-        options.queue = 1;  // the file handed over is the one being read
+        options.queue = 1; // the file handed over is the one being read
         options.onHandOver = [](pid_t helper, qsizetype index) {
             if (index == 2)
                 ::kill(helper, SIGKILL);
             if (index == 5)
-                ::kill(helper, SIGSTOP);  // never answers
+                ::kill(helper, SIGSTOP); // never answers
         };
         const Answers answers = Run(options, paths);
         QCOMPARE(answers.order, (QList<qsizetype>{0, 1, 2, 3, 4, 5, 6, 7}));
@@ -139,7 +139,7 @@ private slots:
 
         IPTCReaderPool::Options tight;
         tight.jobs = 1;
-        tight.memoryBytes = quint64(72) << 20;  // the helper starts in about 54 MiB
+        tight.memoryBytes = quint64(72) << 20; // the helper starts in about 54 MiB
         const Answers answers = Run(tight, paths);
         QVERIFY(answers.data[0].ok);
         QVERIFY(!answers.data[1].ok);
@@ -181,11 +181,11 @@ private slots:
         };
         const QList<QByteArray> broken{
             QByteArray(),
-            payload.left(payload.size() - 1),       // cut short
-            payload + 'x',                          // trailing bytes
-            withByte(0, 'R'),                       // a request, not an answer
-            withByte(1, 2),                         // ok is 0 or 1
-            withByte(payload.size() - 11, char(0xFF)),  // a text longer than the message
+            payload.left(payload.size() - 1), // cut short
+            payload + 'x', // trailing bytes
+            withByte(0, 'R'), // a request, not an answer
+            withByte(1, 2), // ok is 0 or 1
+            withByte(payload.size() - 11, char(0xFF)), // a text longer than the message
         };
         for (const QByteArray& bad : broken)
             QVERIFY2(!IPTCReaderMessage::decodeAnswer(bad, back), bad.toHex().constData());

@@ -21,13 +21,14 @@ std::shared_ptr<IPTCRequestOperation> Start(const QString& url, std::shared_ptr<
                                             const std::optional<QVariant>& parameters = QVariant(QVariantMap()))
 {
     auto operation = IPTCRequestOperation::create();
-    operation->asyncRequestURL(url, method, parameters,
-                               [outcome](const std::optional<QByteArray>& body, const std::optional<IPTCRequestError>& error) {
-                                   ++outcome->calls;
-                                   outcome->body = body;
-                                   outcome->error = error;
-                                   outcome->thread = QThread::currentThread()->objectName();
-                               });
+    operation->asyncRequestURL(
+        url, method, parameters,
+        [outcome](const std::optional<QByteArray>& body, const std::optional<IPTCRequestError>& error) {
+            ++outcome->calls;
+            outcome->body = body;
+            outcome->error = error;
+            outcome->thread = QThread::currentThread()->objectName();
+        });
     operation->start();
     return operation;
 }
@@ -45,15 +46,20 @@ private slots:
         QTest::addColumn<QVariant>("parameters");
         QTest::addColumn<QByteArray>("target");
         QVariantMap sorted{{"b", 2}, {"A", 1}, {"c", QVariantList{"x", "y"}}};
-        QTest::newRow("sorted, nested lists") << "/ok" << "GET" << QVariant(sorted) << QByteArray("/ok?A=1&b=2&c[]=x&c[]=y");
-        QTest::newRow("empty parameters") << "/ok" << "GET" << QVariant(QVariantMap()) << QByteArray("/ok?");
-        QTest::newRow("after a query") << "/ok?v=1" << "GET" << QVariant(QVariantMap{{"k", "w"}})
-                                       << QByteArray("/ok?v=1&k=w");
-        QTest::newRow("escaped value") << "/ok" << "GET" << QVariant(QVariantMap{{"q", "a b&c"}})
+        QTest::newRow("sorted, nested lists") << "/ok"
+                                              << "GET" << QVariant(sorted) << QByteArray("/ok?A=1&b=2&c[]=x&c[]=y");
+        QTest::newRow("empty parameters") << "/ok"
+                                          << "GET" << QVariant(QVariantMap()) << QByteArray("/ok?");
+        QTest::newRow("after a query") << "/ok?v=1"
+                                       << "GET" << QVariant(QVariantMap{{"k", "w"}}) << QByteArray("/ok?v=1&k=w");
+        QTest::newRow("escaped value") << "/ok"
+                                       << "GET" << QVariant(QVariantMap{{"q", "a b&c"}})
                                        << QByteArray("/ok?q=a%20b%26c");
-        QTest::newRow("nested map") << "/ok" << "GET" << QVariant(QVariantMap{{"user", QVariantMap{{"name", "x"}}}})
+        QTest::newRow("nested map") << "/ok"
+                                    << "GET" << QVariant(QVariantMap{{"user", QVariantMap{{"name", "x"}}}})
                                     << QByteArray("/ok?user[name]=x");
-        QTest::newRow("not GET") << "/ok" << "POST" << QVariant(sorted) << QByteArray("/ok");
+        QTest::newRow("not GET") << "/ok"
+                                 << "POST" << QVariant(sorted) << QByteArray("/ok");
     }
 
     void queryStrings()
@@ -86,8 +92,12 @@ private slots:
         auto operation = Start(server.url("/ok"), outcome);
         QTRY_COMPARE(outcome->calls, 1);
         const auto& headers = server.requests().first().headers;
-        QVERIFY(QRegularExpression("^Tagwell for Mac/9\\.8\\.7 \\(.+\\)$").match(headers.value("user-agent")).hasMatch());
-        QCOMPARE(headers.value("accept-language"), IPTCRequestOperation::acceptLanguage(IPTCRequestOperation::preferredLanguages(QProcessEnvironment::systemEnvironment())).toUtf8());
+        QVERIFY(
+            QRegularExpression("^Tagwell for Mac/9\\.8\\.7 \\(.+\\)$").match(headers.value("user-agent")).hasMatch());
+        QCOMPARE(headers.value("accept-language"),
+                 IPTCRequestOperation::acceptLanguage(
+                     IPTCRequestOperation::preferredLanguages(QProcessEnvironment::systemEnvironment()))
+                     .toUtf8());
         QVERIFY(!headers.contains("cookie"));
     }
 
@@ -198,7 +208,7 @@ private slots:
         QCOMPARE(outcome->error->code, qint64(-999));
         QCOMPARE(outcome->error->failingURL.toString(), server.url("/hang") + "?");
         QCOMPARE(outcome->thread, QString("IPTCNetworking"));
-        operation->cancel();  // once only
+        operation->cancel(); // once only
         QTest::qWait(50);
         QCOMPARE(outcome->calls, 1);
         QVERIFY(operation->isFinished());
@@ -222,10 +232,10 @@ private slots:
         QTest::qWait(50);
         // The network thread may have begun the request between the two
         // calls: then it ends as cancelled, and never with an answer.
-        QVERIFY2(outcome->calls == 0 || (outcome->calls == 1 && outcome->error &&
-                                         outcome->error->code == IPTCRequestError::kCancelled),
+        QVERIFY2(outcome->calls == 0 ||
+                     (outcome->calls == 1 && outcome->error && outcome->error->code == IPTCRequestError::kCancelled),
                  qPrintable(QString::number(outcome->calls)));
-        QCOMPARE(operation->request().url().toString(), server.url("/ok"));  // no parameters: no "?"
+        QCOMPARE(operation->request().url().toString(), server.url("/ok")); // no parameters: no "?"
     }
 
     void failuresWithoutAnAnswer_data()
@@ -261,7 +271,7 @@ private slots:
         QVERIFY2(outcome->error->description.contains("SSL", Qt::CaseInsensitive) ||
                      outcome->error->description.contains("certificate", Qt::CaseInsensitive),
                  qPrintable(outcome->error->description));
-        QVERIFY(server.requests().isEmpty());  // the request itself was never sent
+        QVERIFY(server.requests().isEmpty()); // the request itself was never sent
     }
 };
 

@@ -14,7 +14,6 @@
 
 #include "AppHarness.h"
 #include "CartFixture.h"
-#include "MetadataFiles.h"
 #include "IPTCCardImportWindowController.h"
 #include "IPTCCheckPhotosWindowController.h"
 #include "IPTCExportFileCartWindowController.h"
@@ -23,6 +22,7 @@
 #include "IPTCReaderPool.h"
 #include "IPTCSavePanel.h"
 #include "IPTCVolumeList.h"
+#include "MetadataFiles.h"
 #include "SysfsTree.h"
 
 namespace {
@@ -113,7 +113,7 @@ private slots:
                               "Importing completed."}));
         QCOMPARE(cartRows, (QStringList{"Studio.xmp", "Beach.xmp", ""}));
         QCOMPARE(cart->slotNames(2), QStringList{"Beach.xmp"});
-        QVERIFY(!app->controller()->editFlag());  // the editor is left as it was
+        QVERIFY(!app->controller()->editFlag()); // the editor is left as it was
     }
 
     // Check Photos: one column per photo, one row per compared field, each
@@ -129,7 +129,8 @@ private slots:
         QCOMPARE(QProcess::execute("exiftool", {"-q", "-overwrite_original", "-XMP-photoshop:Headline=Hello",
                                                 "-XMP-photoshop:City=Oslo", ok}),
                  0);
-        QCOMPARE(QProcess::execute("exiftool", {"-q", "-overwrite_original", "-XMP-photoshop:Headline=Bye", changed}), 0);
+        QCOMPARE(QProcess::execute("exiftool", {"-q", "-overwrite_original", "-XMP-photoshop:Headline=Bye", changed}),
+                 0);
 
         IPTCCheckPhotosWindowController window(app->controller()->fieldTexts());
         QCOMPARE(window.presetBox()->currentText(), QString("The preset in the form"));
@@ -180,7 +181,7 @@ private slots:
         IPTCReaderPool::Options options;
         options.jobs = 1;
         options.seconds = 300;
-        options.queue = 1;  // the file handed over is the one being read
+        options.queue = 1; // the file handed over is the one being read
         options.onHandOver = [](pid_t helper, qsizetype index) {
             if (index == 3)
                 ::kill(helper, SIGSTOP);

@@ -50,8 +50,8 @@ private slots:
     void onlyRemovableWritableCardsAreOffered()
     {
         QCOMPARE(Describe(IPTCVolumeList::fromMountInfo(kDesktop, sysfs.root(), "jane")),
-                 QStringList({"EOS_DIGITAL=/run/media/jane/EOS_DIGITAL", "IMAGE=/media/jane/IMAGE",
-                              "sd card=/mnt/sd card"}));
+                 QStringList(
+                     {"EOS_DIGITAL=/run/media/jane/EOS_DIGITAL", "IMAGE=/media/jane/IMAGE", "sd card=/mnt/sd card"}));
     }
 
     void removableDevices_data()
@@ -99,7 +99,8 @@ private slots:
         QCOMPARE(int(volumes.size()), 1);
         QCOMPARE(volumes.begin()->first, QByteArray("CARD\xff"));
         QCOMPARE(IPTCFileName::encode(volumes.begin()->second), QByteArray("/media/jane/CARD\xff"));
-        QVERIFY(IPTCVolumeList::describe(volumes.begin()->first, "/nonexistent").startsWith(QString("CARD") + QChar(0xFFFD)));
+        QVERIFY(IPTCVolumeList::describe(volumes.begin()->first, "/nonexistent")
+                    .startsWith(QString("CARD") + QChar(0xFFFD)));
     }
 
     // Each card is described by name, size and the presets it holds.
@@ -127,13 +128,13 @@ private slots:
         table.close();
         IPTCVolumeList::setMountTablePath(table.fileName());
         IPTCVolumeList::setSysfsRoot(sysfs.root());
-        QVERIFY(int(IPTCVolumeList::mounted().size()) >= 1);  // the MMC card, whoever runs this
+        QVERIFY(int(IPTCVolumeList::mounted().size()) >= 1); // the MMC card, whoever runs this
         IPTCVolumeList::setMountTablePath(dir.filePath("missing"));
         QVERIFY(IPTCVolumeList::mounted().empty());
         IPTCVolumeList::setMountTablePath("/proc/self/mountinfo");
         IPTCVolumeList::setSysfsRoot("/sys");
         for (const auto& [name, path] : IPTCVolumeList::mounted())
-            QVERIFY(path != "/" && path != "/boot/efi");  // the real table never offers these
+            QVERIFY(path != "/" && path != "/boot/efi"); // the real table never offers these
     }
 };
 

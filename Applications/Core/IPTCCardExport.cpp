@@ -283,8 +283,7 @@ IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
         return Failed("The card was removed.");
 
     const QString name = IPTCFileName::readable(QFileInfo(volumePath).fileName());
-    return IPTCResult::success(kCompleted, QString("%1 preset%2 written to %3.")
-                                               .arg(files.size())
-                                               .arg(files.size() == 1 ? "" : "s")
-                                               .arg(name));
+    return IPTCResult::success(
+        kCompleted,
+        QString("%1 preset%2 written to %3.").arg(files.size()).arg(files.size() == 1 ? "" : "s").arg(name));
 }

@@ -41,7 +41,8 @@ CardFolders OpenCard(const QString& volume)
     CardFolders card;
     XpFd fd(::open(IPTCFileName::encode(volume).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.ok()) {
-        card.cause = QString("%1: %2.").arg(IPTCFileName::readable(volume), QString::fromLocal8Bit(std::strerror(errno)));
+        card.cause = QString("%1: %2.").arg(IPTCFileName::readable(volume),
+                                            QString::fromLocal8Bit(std::strerror(errno)));
         return card;
     }
     for (const char* name : {"PRIVATE", "VEXA", "CAM_META"}) {
@@ -51,8 +52,9 @@ CardFolders OpenCard(const QString& volume)
         }
         XpFd next(XpFolder::Open(fd.get(), name));
         if (!next.ok()) {
-            card.cause = errno == ENOENT ? QString("The card holds no presets folder.")
-                                         : QString("%1 on the card: %2.").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+            card.cause = errno == ENOENT
+                             ? QString("The card holds no presets folder.")
+                             : QString("%1 on the card: %2.").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
             return card;
         }
         if (std::strcmp(name, "VEXA") == 0)
@@ -93,7 +95,8 @@ QList<IPTCCardImport::CardPreset> ReadCard(int folder, QStringList* ignored, QLi
         struct stat info;
         QByteArray content;
         if (!fd.ok())
-            preset.cause = errno == ELOOP ? QString("It is a link.") : QString::fromLocal8Bit(std::strerror(errno)) + ".";
+            preset.cause = errno == ELOOP ? QString("It is a link.")
+                                          : QString::fromLocal8Bit(std::strerror(errno)) + ".";
         else if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
             preset.cause = "It is not a regular file.";
         else if (info.st_size > IPTCPresetRules::kMaxPresetFileBytes)

@@ -16,11 +16,11 @@ public:
     // One preset file on the card.
     struct CardPreset {
         int slot = 0;
-        QString file;        // its name on the card
-        QString presetName;  // its Preset Name field, possibly empty
-        bool valid = false;  // it loads as a preset
-        QString cause;       // why not, when it does not
-        struct timespec modified {};  // the card file's date
+        QString file; // its name on the card
+        QString presetName; // its Preset Name field, possibly empty
+        bool valid = false; // it loads as a preset
+        QString cause; // why not, when it does not
+        struct timespec modified { }; // the card file's date
     };
 
     // What the import would do, or did, with each card preset.
@@ -28,14 +28,14 @@ public:
     struct Step {
         CardPreset preset;
         Plan plan = Plan::Skip;
-        QString slotFile;  // the name it gets in the slot
+        QString slotFile; // the name it gets in the slot
     };
 
     struct Report {
         IPTCResult result;
         QList<Step> steps;
-        QStringList ignored;  // files of other names in the card's folder
-        bool complete() const;  // every card preset is now in its slot
+        QStringList ignored; // files of other names in the card's folder
+        bool complete() const; // every card preset is now in its slot
     };
 
     // The card's presets by slot, and the other files of its folder; none,

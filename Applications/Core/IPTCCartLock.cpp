@@ -17,7 +17,7 @@
 IPTCCartLock::~IPTCCartLock()
 {
     if (m_fd >= 0)
-        ::close(m_fd);  // releases the lock
+        ::close(m_fd); // releases the lock
 }
 
 bool IPTCCartLock::acquire(const QString& root, QString& cause, int waitMs)

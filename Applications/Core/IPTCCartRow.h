@@ -6,10 +6,10 @@
 
 // One row of the cart table: a slot and the preset file in it.
 struct IPTCCartRow {
-    QString number;     // "01:" to "20:"
-    QString fileName;   // the slot's file, "" for an empty slot
-    QString timeStamp;  // its modification time, "yyyy/MM/dd HH:mm"
-    QString editFlag;   // "*" while the row holds a change not yet written
+    QString number; // "01:" to "20:"
+    QString fileName; // the slot's file, "" for an empty slot
+    QString timeStamp; // its modification time, "yyyy/MM/dd HH:mm"
+    QString editFlag; // "*" while the row holds a change not yet written
 
     // The value under one of the keys "number", "fileName", "timeStamp" and "editFlag".
     QString value(const QString& key) const

@@ -8,10 +8,10 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -41,7 +41,7 @@ QByteArray Bytes(const QString& path)
 struct SourcePreset {
     QByteArray content;
     QString name;
-    struct timespec modified {};
+    struct timespec modified { };
 };
 
 IPTCResult ReadSource(const QString& path, SourcePreset& source)

@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include <ctime>
 #include <QList>
 #include <QStringList>
+#include <ctime>
 
 #include "IPTCCartRow.h"
 #include "IPTCResult.h"
@@ -20,7 +20,7 @@ struct IPTCCartChange {
     // a source file.
     bool inMemory = false;
     QByteArray content;
-    struct timespec modified {};
+    struct timespec modified { };
 
     bool hasSource() const { return inMemory || !source.isEmpty(); }
 };

@@ -10,7 +10,7 @@
 class IPTCCountryTable {
 public:
     struct Country {
-        const char* name;  // UTF-8
+        const char* name; // UTF-8
         const char* code;
     };
 

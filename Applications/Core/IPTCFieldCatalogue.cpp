@@ -24,25 +24,46 @@ std::vector<UIGroupInfo> BuildGroups()
 {
     using C = IPTCFieldCatalogue;
     namespace F = IPTCFieldId;
-    const UIControlInfo sceneCode{F::kSceneCode, 0, "IPTC Scene Code",
+    const UIControlInfo sceneCode{
+        F::kSceneCode,
+        0,
+        "IPTC Scene Code",
         WithAddress("Enter only values from the IPTC Scene NewsCodes Controlled Vocabulary(see: ", kNewsCodesSite, ")"),
-        C::kSingleLineBeside, 150};
-    const UIControlInfo subjectCode{F::kSubjectCode, 0, "IPTC Subject Code",
-        WithAddress("Enter only values from the IPTC Subject NewsCode Controlled Vocabulary(see: ", kNewsCodesSite, ")"),
-        C::kSingleLineBeside, 150};
-    const UIControlInfo genre{F::kIntellectualGenre, 0, "Intellectual Genre",
+        C::kSingleLineBeside,
+        150};
+    const UIControlInfo subjectCode{
+        F::kSubjectCode,
+        0,
+        "IPTC Subject Code",
+        WithAddress("Enter only values from the IPTC Subject NewsCode Controlled Vocabulary(see: ", kNewsCodesSite,
+                    ")"),
+        C::kSingleLineBeside,
+        150};
+    const UIControlInfo genre{
+        F::kIntellectualGenre,
+        0,
+        "Intellectual Genre",
         WithAddress("Enter a term to describe the nature of the image in terms of its intellectual or journalistic "
                     "characteristics, such as daybook, or feature(examples at : ",
                     kNewsCodesSite, ")"),
-        C::kSingleLineBeside, 100};
-    const UIControlInfo emails{F::kContactEmails, 0, "Email(s)",
+        C::kSingleLineBeside,
+        100};
+    const UIControlInfo emails{
+        F::kContactEmails,
+        0,
+        "Email(s)",
         WithAddress("Enter the work Email address(es) for the person that created this image, such as ",
                     "name@example.com"),
-        C::kSingleLineBelow, 250};
-    const UIControlInfo webUrls{F::kContactWebUrls, 0, "Web URL(s)",
+        C::kSingleLineBelow,
+        250};
+    const UIControlInfo webUrls{
+        F::kContactWebUrls,
+        0,
+        "Web URL(s)",
         WithAddress("Enter the work Web URL(s) for the person that created this image, such as ",
                     "https://www.example.com/"),
-        C::kSingleLineBelow, 250};
+        C::kSingleLineBelow,
+        250};
 
     return {
         {"Preset Information",
@@ -59,7 +80,8 @@ std::vector<UIGroupInfo> BuildGroups()
                 "Enter a brief publishable synopsis or summary of the contents of the image")},
          {Field(F::kKeywords, "Keywords", C::kSingleLineBelow, 375,
                 "Enter any number of keywords, terms or phrases used to express the subject matter in the image."),
-          Field(F::kPersonShown, "Person shown", C::kSingleLineBeside, 150, "Enter the name of the person shown in this image"),
+          Field(F::kPersonShown, "Person shown", C::kSingleLineBeside, 150,
+                "Enter the name of the person shown in this image"),
           Field(F::kOrganisationName, "Name of featured Organisation", C::kSingleLineBeside, 150,
                 "Enter the name of the organisation which is featured by this image"),
           Field(F::kOrganisationCode, "Code of featured Organisation", C::kSingleLineBeside, 150,
@@ -72,7 +94,8 @@ std::vector<UIGroupInfo> BuildGroups()
           Field(F::kCreatorJobTitle, "Creator's Job Title", C::kSingleLineBeside, 100,
                 "Enter the Job Title of the person listed in the Creator field"),
           Field(F::kCopyrightNotice, "Copyright Notice", C::kSingleLineBelow, 250,
-                "Enter a Notice on the current owner of the Copyright for this image, such as \xC2\xA9" "2008 Jane Doe"),
+                "Enter a Notice on the current owner of the Copyright for this image, such as \xC2\xA9"
+                "2008 Jane Doe"),
           Field(F::kCreditLine, "Credit Line", C::kSingleLineBeside, 100,
                 "Enter who should be credited when this image is published"),
           Field(F::kSource, "Source", C::kSingleLineBelow, 100, "Source.")},
@@ -87,18 +110,21 @@ std::vector<UIGroupInfo> BuildGroups()
                 "Enter the name of the Sublocation pictured in this image"),
           Field(F::kProvinceState, "Province/State", C::kSingleLineBeside, 100,
                 "Enter the name of the province or state pictured in this image")},
-         {Field(F::kCountry, "Country", C::kSingleLineBeside, 100, "Enter the name of the country pictured in this image"),
+         {Field(F::kCountry, "Country", C::kSingleLineBeside, 100,
+                "Enter the name of the country pictured in this image"),
           Field(F::kIsoCountryCode, "ISO Country Code", C::kCountryCode, 3,
                 "Enter the 2 or 3 letter ISO 3166 Country Code of the Country pictured in this image"),
           subjectCode, genre}},
         {"Locations Taken",
          {Field(F::kTakenSublocation, "Sublocation", C::kSingleLineBeside, 100, "Enter the name of the Sublocation"),
           Field(F::kTakenCity, "City", C::kSingleLineBeside, 100, "Enter the name of the City"),
-          Field(F::kTakenProvinceState, "Province or State", C::kSingleLineBeside, 100, "Enter the name of the Province or State")},
+          Field(F::kTakenProvinceState, "Province or State", C::kSingleLineBeside, 100,
+                "Enter the name of the Province or State")},
          {Field(F::kTakenCountryName, "Country Name", C::kSingleLineBeside, 100, "Enter the name of the Country"),
           Field(F::kTakenCountryIsoCode, "Country ISO - Code", C::kCountryCode, 3,
                 "Enter the 2 or 3 letter ISO 3166 Country Code of the Country"),
-          Field(F::kTakenWorldRegion, "World Region", C::kSingleLineBeside, 100, "Enter the name of the World Region")}},
+          Field(F::kTakenWorldRegion, "World Region", C::kSingleLineBeside, 100,
+                "Enter the name of the World Region")}},
         {"Status",
          {Field(F::kTitle, "Title/Object Name", C::kSingleLineBeside, 100,
                 "Enter a short verbal and human readable name for the image, this may be the file name"),
@@ -112,7 +138,8 @@ std::vector<UIGroupInfo> BuildGroups()
           Field(F::kSuppCat2, "Supp Cat 2", C::kSingleLineBeside, 100, "Supplemental category."),
           Field(F::kSuppCat3, "Supp Cat 3", C::kSingleLineBeside, 100, "Supplemental category.")}},
         {"Contact Info",
-         {Field(F::kContactAddress, "Address", C::kMultiLine, 250, "Enter Address for the person that created this image"),
+         {Field(F::kContactAddress, "Address", C::kMultiLine, 250,
+                "Enter Address for the person that created this image"),
           Field(F::kContactCity, "City", C::kSingleLineBeside, 100,
                 "Enter the City for the address of the person that created this image"),
           Field(F::kContactStateProvince, "State/Province", C::kSingleLineBeside, 100,
@@ -129,7 +156,8 @@ std::vector<UIGroupInfo> BuildGroups()
         {"Licensing",
          {Field(F::kCopyrightOwner, "Copyright owner", C::kSingleLineBeside, 100,
                 "Enter the owner or owners of the copyright in the licensed image"),
-          Field(F::kImageCreator, "Image Creator", C::kMultiLine, 250, "Enter details about the creator or creators of this image")},
+          Field(F::kImageCreator, "Image Creator", C::kMultiLine, 250,
+                "Enter details about the creator or creators of this image")},
          {}},
         {"Models, Properties, and Artwork",
          {Field(F::kAdditionalModelInfo, "Additional Model Info", C::kMultiLine, 250,
@@ -151,7 +179,7 @@ const std::vector<UIGroupInfo>& IPTCFieldCatalogue::uiGroupInfoList()
 const std::map<int, QSize>& IPTCFieldCatalogue::controlSizeList()
 {
     static const std::map<int, QSize> sizes = {
-        {kMultiLine, {360, 64}}, {kSingleLineBelow, {360, 24}}, {kSingleLineBeside, {220, 24}},
+        {kMultiLine, {360, 64}},   {kSingleLineBelow, {360, 24}}, {kSingleLineBeside, {220, 24}},
         {kCountryCode, {139, 24}}, {kShortBelow, {50, 24}},
     };
     return sizes;
@@ -160,7 +188,7 @@ const std::map<int, QSize>& IPTCFieldCatalogue::controlSizeList()
 const std::map<int, QSize>& IPTCFieldCatalogue::labelSizeList()
 {
     static const std::map<int, QSize> sizes = {
-        {kMultiLine, {200, 20}}, {kSingleLineBelow, {200, 20}}, {kSingleLineBeside, {120, 40}},
+        {kMultiLine, {200, 20}},   {kSingleLineBelow, {200, 20}}, {kSingleLineBeside, {120, 40}},
         {kCountryCode, {120, 40}}, {kShortBelow, {120, 40}},
     };
     return sizes;

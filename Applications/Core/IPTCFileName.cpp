@@ -27,8 +27,7 @@ QString IPTCFileName::decode(const QByteArray& bytes)
     const qsizetype n = bytes.size();
     // Most names are UTF-8 throughout: one conversion then.
     size_t valid = 0;
-    for (uint32_t c = 0; valid < size_t(n) && XpNextUtf8(b, size_t(n), valid, c);) {
-    }
+    for (uint32_t c = 0; valid < size_t(n) && XpNextUtf8(b, size_t(n), valid, c);) { }
     if (valid == size_t(n))
         return QString::fromUtf8(bytes);
     QString name;

@@ -2,7 +2,6 @@
 
 #include <exiv2/exiv2.hpp>
 
-
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -94,7 +93,8 @@ bool IPTCIimReader::decode(const std::string& records, IPTCFieldTexts& texts, QS
         }
         const int categoryIds[] = {F::kSuppCat1, F::kSuppCat2, F::kSuppCat3};
         for (int i = 0; i < 3 && i < categories.size(); ++i)
-            texts[categoryIds[i]] = IPTCTextRules::truncated(categories[i], IPTCFieldCatalogue::GetTextLimit(categoryIds[i]));
+            texts[categoryIds[i]] = IPTCTextRules::truncated(categories[i],
+                                                             IPTCFieldCatalogue::GetTextLimit(categoryIds[i]));
         return true;
     } catch (const std::exception& error) {
         if (cause)

@@ -2,7 +2,6 @@
 
 #include <syslog.h>
 
-
 void IPTCLog(const QString& line)
 {
     static const bool opened = [] {

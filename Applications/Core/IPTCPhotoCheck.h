@@ -24,16 +24,16 @@ public:
         FieldStatus status = FieldStatus::Missing;
         QString preset;
         QString photo;
-        QString source;  // "XMP" or "IIM": where the photo's value came from
+        QString source; // "XMP" or "IIM": where the photo's value came from
     };
 
     struct PhotoResult {
         QString path;
         PhotoStatus status = PhotoStatus::Unreadable;
-        QString cause;  // why it could not be read
+        QString cause; // why it could not be read
         QList<FieldResult> fields;
         int compared = 0;
-        int differing = 0;  // differs or missing
+        int differing = 0; // differs or missing
     };
 
     // The fields of a preset that are compared.
@@ -43,8 +43,7 @@ public:
     // Every photo, read in reader helpers, done called in the order of
     // photos as verdicts arrive. False when cancelled.
     static bool checkPhotos(const IPTCFieldTexts& preset, const QStringList& photos,
-                            const IPTCReaderPool::Options& options,
-                            const std::function<void(const PhotoResult&)>& done,
+                            const IPTCReaderPool::Options& options, const std::function<void(const PhotoResult&)>& done,
                             const std::atomic<bool>* cancel = nullptr);
     // The photos among the paths, folders searched through (as a card's
     // DCIM is), in order: JPEG, TIFF and the raw kinds the editor reads.

@@ -9,7 +9,7 @@
 // the caller, so that the reading can run in another process.
 struct IPTCPhotoData {
     bool ok = false;
-    QString cause;  // why it could not be read
+    QString cause; // why it could not be read
     bool hasXmp = false;
     IPTCFieldTexts xmp;
     IPTCFieldTexts iim;

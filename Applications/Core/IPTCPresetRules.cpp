@@ -22,8 +22,15 @@ bool IsValidatedCode(int code)
 {
     namespace T = XMPPropertyType;
     switch (code) {
-    case T::kPresetName: case T::kKeywords: case T::kPersonInImage: case T::kOrganisationInImageName:
-    case T::kOrganisationInImageCode: case T::kSceneCode: case T::kCreator: case T::kSubjectCode: case T::kModelAge:
+    case T::kPresetName:
+    case T::kKeywords:
+    case T::kPersonInImage:
+    case T::kOrganisationInImageName:
+    case T::kOrganisationInImageCode:
+    case T::kSceneCode:
+    case T::kCreator:
+    case T::kSubjectCode:
+    case T::kModelAge:
         return true;
     default:
         return false;

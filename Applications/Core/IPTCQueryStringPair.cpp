@@ -32,9 +32,8 @@ QList<IPTCQueryStringPair> queryPairsForKey(const QString& key, const QVariant& 
     if (value.metaType() == QMetaType::fromType<QVariantMap>()) {
         const QVariantMap map = value.toMap();
         QStringList keys = map.keys();
-        std::stable_sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         for (const QString& nestedKey : keys) {
             const QVariant nested = map.value(nestedKey);
             if (!nested.isValid() || nested.isNull())

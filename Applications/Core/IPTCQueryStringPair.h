@@ -7,7 +7,7 @@
 // One key and value of a query string.
 class IPTCQueryStringPair {
 public:
-    IPTCQueryStringPair(const QVariant& field, const QVariant& value) : m_field(field), m_value(value) {}
+    IPTCQueryStringPair(const QVariant& field, const QVariant& value) : m_field(field), m_value(value) { }
 
     QVariant field() const { return m_field; }
     QVariant value() const { return m_value; }

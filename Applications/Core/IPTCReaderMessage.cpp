@@ -39,7 +39,7 @@ QByteArray Frame(const QByteArray& payload)
 // A bounded reader over a payload: every read says whether it fit.
 class Cursor {
 public:
-    explicit Cursor(const QByteArray& data) : m_data(data) {}
+    explicit Cursor(const QByteArray& data) : m_data(data) { }
 
     bool atEnd() const { return m_at == m_data.size(); }
     qsizetype remaining() const { return m_data.size() - m_at; }
@@ -137,8 +137,8 @@ bool IPTCReaderMessage::decodeRequest(const QByteArray& payload, Request& reques
     if (request.inMemory && !in.u32(pathLength))
         return false;
     // A path is a non-empty name without NUL bytes.
-    if (!in.bytes(request.inMemory ? qsizetype(pathLength) : in.remaining(), request.path) ||
-        request.path.isEmpty() || request.path.contains('\0'))
+    if (!in.bytes(request.inMemory ? qsizetype(pathLength) : in.remaining(), request.path) || request.path.isEmpty() ||
+        request.path.contains('\0'))
         return false;
     return !request.inMemory || in.bytes(in.remaining(), request.content);
 }

@@ -15,9 +15,9 @@ public:
     static constexpr quint32 kMaxFrameBytes = 4 << 20;
 
     struct Request {
-        QByteArray path;  // the file name's bytes
+        QByteArray path; // the file name's bytes
         bool allFields = true;
-        QList<int> only;  // when not allFields
+        QList<int> only; // when not allFields
         // A file Tagwell has read already (a card's preset): its bytes,
         // parsed as the file named path would be.
         bool inMemory = false;

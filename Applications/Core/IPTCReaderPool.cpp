@@ -166,8 +166,7 @@ public:
             if (kill)
                 ::kill(m_pid, SIGKILL);
             int status = 0;
-            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
-            }
+            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) { }
             cause = StopCause(status);
         }
         m_pid = -1;
@@ -211,9 +210,7 @@ int CoreCount()
 
 } // namespace
 
-IPTCReaderPool::IPTCReaderPool() : IPTCReaderPool(Options())
-{
-}
+IPTCReaderPool::IPTCReaderPool() : IPTCReaderPool(Options()) { }
 
 IPTCReaderPool::IPTCReaderPool(Options options) : m_options(std::move(options))
 {
@@ -254,7 +251,8 @@ bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>*
 {
     const qsizetype count = paths.size();
     if (::access(m_options.program.constData(), X_OK) != 0) {
-        const QString cause = QString("Tagwell's photo reader is missing: %1.").arg(IPTCFileName::decode(m_options.program));
+        const QString cause =
+            QString("Tagwell's photo reader is missing: %1.").arg(IPTCFileName::decode(m_options.program));
         for (qsizetype i = 0; i < count; ++i)
             done(i, IPTCPhotoData::failure(cause));
         return true;
@@ -270,7 +268,7 @@ bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>*
     for (int i = 0; i < m_options.jobs && i < count; ++i)
         helpers.push_back(std::make_unique<Helper>());
 
-    std::deque<qsizetype> again;  // handed back by a helper that ended
+    std::deque<qsizetype> again; // handed back by a helper that ended
     qsizetype next = 0;
     qsizetype given = 0;
     const auto answer = [&](qsizetype index, IPTCPhotoData data) {

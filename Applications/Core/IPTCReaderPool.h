@@ -21,13 +21,13 @@
 class IPTCReaderPool {
 public:
     struct Options {
-        int jobs = 0;  // helpers at once; 0: one per core
+        int jobs = 0; // helpers at once; 0: one per core
         quint64 memoryBytes = quint64(256) << 20;
-        int seconds = 5;     // for one file
+        int seconds = 5; // for one file
         // Files handed to a helper ahead of its answers, so that it never
         // waits for the next; the first one handed over is the one it reads.
         int queue = 4;
-        QByteArray program;  // empty: the helper installed with Tagwell
+        QByteArray program; // empty: the helper installed with Tagwell
         // Called as each file is handed to a helper (for tests that
         // stop or kill it at a known point).
         std::function<void(pid_t helper, qsizetype index)> onHandOver;
@@ -57,8 +57,8 @@ public:
     static QByteArray helperProgram();
 
 private:
-    bool runItems(const QStringList& paths, const QList<QByteArray>* contents, const QList<int>* only,
-                  const Done& done, const std::atomic<bool>* cancel);
+    bool runItems(const QStringList& paths, const QList<QByteArray>* contents, const QList<int>* only, const Done& done,
+                  const std::atomic<bool>* cancel);
 
     Options m_options;
 };

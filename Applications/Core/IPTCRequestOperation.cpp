@@ -24,9 +24,11 @@ std::shared_ptr<IPTCRequestOperation> IPTCRequestOperation::create()
 
 IPTCRequestOperation::IPTCRequestOperation()
 {
-    m_defaultHeaders.insert("Accept-Language", acceptLanguage(preferredLanguages(QProcessEnvironment::systemEnvironment())));
+    m_defaultHeaders.insert("Accept-Language",
+                            acceptLanguage(preferredLanguages(QProcessEnvironment::systemEnvironment())));
     const QString version = QCoreApplication::applicationVersion();
-    m_defaultHeaders.insert("User-Agent", QString("%1/%2 (%3)").arg(kAgentName, version, QSysInfo::prettyProductName()));
+    m_defaultHeaders.insert("User-Agent",
+                            QString("%1/%2 (%3)").arg(kAgentName, version, QSysInfo::prettyProductName()));
 }
 
 QString IPTCRequestOperation::acceptLanguage(const QStringList& languages)
@@ -107,8 +109,8 @@ void IPTCRequestOperation::start()
     if (!isReady())
         return;
     m_currentState = kExecuting;
-    QMetaObject::invokeMethod(IPTCNetworkThread::context(), [self = shared_from_this()] { self->operationDidStart(); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        IPTCNetworkThread::context(), [self = shared_from_this()] { self->operationDidStart(); }, Qt::QueuedConnection);
 }
 
 void IPTCRequestOperation::operationDidStart()
@@ -224,8 +226,8 @@ void IPTCRequestOperation::cancel()
     if (isFinished() || m_cancelled)
         return;
     m_cancelled = true;
-    QMetaObject::invokeMethod(IPTCNetworkThread::context(), [self = shared_from_this()] { self->cancelConnection(); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        IPTCNetworkThread::context(), [self = shared_from_this()] { self->cancelConnection(); }, Qt::QueuedConnection);
 }
 
 void IPTCRequestOperation::cancelConnection()
@@ -235,6 +237,6 @@ void IPTCRequestOperation::cancelConnection()
     QNetworkReply* reply = m_connection;
     QObject::disconnect(reply, nullptr, nullptr, nullptr);
     reply->abort();
-    didFailWithError(IPTCRequestError{IPTCRequestError::kURLErrorDomain, IPTCRequestError::kCancelled,
-                                      m_request.url(), "cancelled"});
+    didFailWithError(IPTCRequestError{IPTCRequestError::kURLErrorDomain, IPTCRequestError::kCancelled, m_request.url(),
+                                      "cancelled"});
 }

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QMap>
 #include <QNetworkRequest>
-#include <QProcessEnvironment>
 #include <QPointer>
+#include <QProcessEnvironment>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QVariant>
@@ -27,8 +27,8 @@ class QNetworkReply;
 class IPTCRequestOperation : public std::enable_shared_from_this<IPTCRequestOperation> {
 public:
     enum State : short { kNew = 0, kReady = 1, kExecuting = 2, kFinished = 3 };
-    using Completion = std::function<void(const std::optional<QByteArray>& body,
-                                          const std::optional<IPTCRequestError>& error)>;
+    using Completion =
+        std::function<void(const std::optional<QByteArray>& body, const std::optional<IPTCRequestError>& error)>;
     static constexpr char kAgentName[] = "Tagwell for Mac";
 
     static std::shared_ptr<IPTCRequestOperation> create();

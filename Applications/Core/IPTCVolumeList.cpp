@@ -29,20 +29,21 @@ QString& SysfsRoot()
 }
 
 // File systems that keep a journal: an export never writes to them.
-const QSet<QByteArray> kJournaled = {"ext3",  "ext4",   "xfs",   "btrfs",    "jfs",     "reiserfs", "reiser4",
-                                     "ntfs",  "ntfs3",  "nilfs2", "ocfs2",   "gfs2",    "zfs",      "bcachefs",
-                                     "hfsplus", "fuseblk"};
+const QSet<QByteArray> kJournaled = {"ext3",  "ext4",   "xfs",   "btrfs", "jfs", "reiserfs", "reiser4", "ntfs",
+                                     "ntfs3", "nilfs2", "ocfs2", "gfs2",  "zfs", "bcachefs", "hfsplus", "fuseblk"};
 
 // Kernel, pseudo and in-memory file systems: no card is ever one of them.
 const QSet<QByteArray> kPseudo = {
-    "proc", "sysfs", "tmpfs", "devtmpfs", "devpts", "overlay", "squashfs", "cgroup", "cgroup2", "mqueue",
-    "securityfs", "debugfs", "tracefs", "pstore", "bpf", "configfs", "fusectl", "hugetlbfs", "binfmt_misc",
-    "rpc_pipefs", "nsfs", "ramfs", "efivarfs", "selinuxfs", "autofs", "fuse.gvfsd-fuse", "fuse.portal", "nfsd"};
+    "proc",   "sysfs",    "tmpfs",     "devtmpfs",   "devpts",          "overlay",     "squashfs",
+    "cgroup", "cgroup2",  "mqueue",    "securityfs", "debugfs",         "tracefs",     "pstore",
+    "bpf",    "configfs", "fusectl",   "hugetlbfs",  "binfmt_misc",     "rpc_pipefs",  "nsfs",
+    "ramfs",  "efivarfs", "selinuxfs", "autofs",     "fuse.gvfsd-fuse", "fuse.portal", "nfsd"};
 
 // Shares on other machines.
-const QSet<QByteArray> kNetwork = {"nfs",  "nfs4",      "cifs",       "smb3",     "smbfs",       "ncpfs",
-                                   "afs",  "ceph",      "glusterfs",  "9p",       "lustre",      "davfs",
-                                   "fuse.sshfs", "fuse.davfs", "fuse.rclone", "fuse.glusterfs", "fuse.s3fs"};
+const QSet<QByteArray> kNetwork = {
+    "nfs",         "nfs4",           "cifs",     "smb3",   "smbfs", "ncpfs",      "afs",
+    "ceph",        "glusterfs",      "9p",       "lustre", "davfs", "fuse.sshfs", "fuse.davfs",
+    "fuse.rclone", "fuse.glusterfs", "fuse.s3fs"};
 
 // The system's own folders, whatever their file system.
 const QSet<QByteArray> kSystemMounts = {"/", "/boot", "/boot/efi", "/efi"};

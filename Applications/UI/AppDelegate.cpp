@@ -14,12 +14,12 @@
 
 #include "IPTCAboutWindowController.h"
 #include "IPTCAlert.h"
-#include "IPTCPresetRules.h"
+#include "IPTCCartStore.h"
 #include "IPTCFileName.h"
 #include "IPTCFooterView.h"
-#include "IPTCCartStore.h"
 #include "IPTCMainController.h"
 #include "IPTCMessages.h"
+#include "IPTCPresetRules.h"
 #include "IPTCResources.h"
 #include "IPTCWindow.h"
 
@@ -170,8 +170,7 @@ void AppDelegate::openLicenseInfo()
 
 void AppDelegate::clickQuit()
 {
-    if (m_mainController->editFlag() &&
-        IPTCAlert::run(IPTCMessages::kExitQuestion, {"YES", "NO"}) != "YES")
+    if (m_mainController->editFlag() && IPTCAlert::run(IPTCMessages::kExitQuestion, {"YES", "NO"}) != "YES")
         return;
     m_window->closeWithoutAsking();
 }

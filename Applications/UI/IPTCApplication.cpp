@@ -10,9 +10,7 @@
 #include "IPTCMainController.h"
 #include "IPTCWindow.h"
 
-IPTCApplication::IPTCApplication(int& argc, char** argv) : QApplication(argc, argv)
-{
-}
+IPTCApplication::IPTCApplication(int& argc, char** argv) : QApplication(argc, argv) { }
 
 bool IPTCApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -14,8 +14,12 @@
 #include "IPTCFileName.h"
 
 IPTCCardImportWindowController::IPTCCardImportWindowController(const QString& volume, QWidget* parent)
-    : QDialog(parent), m_volume(volume), m_table(new QTableWidget(this)), m_replace(new QCheckBox(this)),
-      m_summary(new QLabel(this)), m_import(new QPushButton("Import", this))
+    : QDialog(parent),
+      m_volume(volume),
+      m_table(new QTableWidget(this)),
+      m_replace(new QCheckBox(this)),
+      m_summary(new QLabel(this)),
+      m_import(new QPushButton("Import", this))
 {
     setWindowTitle("Import from Card");
     resize(640, 420);

@@ -49,8 +49,13 @@ QIcon StatusIcon(IPTCPhotoCheck::FieldStatus status)
 } // namespace
 
 IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(const IPTCFieldTexts& formTexts, QWidget* parent)
-    : QDialog(parent), m_formTexts(formTexts), m_presetBox(new QComboBox(this)), m_table(new QTableWidget(this)),
-      m_summary(new QLabel(this)), m_progress(new QProgressBar(this)), m_cancel(new QPushButton("Cancel", this))
+    : QDialog(parent),
+      m_formTexts(formTexts),
+      m_presetBox(new QComboBox(this)),
+      m_table(new QTableWidget(this)),
+      m_summary(new QLabel(this)),
+      m_progress(new QProgressBar(this)),
+      m_cancel(new QPushButton("Cancel", this))
 {
     setWindowTitle("Check Photos");
     resize(760, 480);
@@ -180,9 +185,10 @@ void IPTCCheckPhotosWindowController::recheck()
     m_done = 0;
     m_good = 0;
     if (!cause.isEmpty() || m_photos.isEmpty()) {
-        m_summary->setText(!cause.isEmpty() ? cause
-                                            : QString("%1 fields of the preset will be compared. Add photos or a folder of them.")
-                                                  .arg(fields.size()));
+        m_summary->setText(!cause.isEmpty()
+                               ? cause
+                               : QString("%1 fields of the preset will be compared. Add photos or a folder of them.")
+                                     .arg(fields.size()));
         return;
     }
     m_checking = true;
@@ -203,7 +209,8 @@ void IPTCCheckPhotosWindowController::recheck()
             preset, photos, options,
             [&](const IPTCPhotoCheck::PhotoResult& result) {
                 QMetaObject::invokeMethod(
-                    this, [this, column, result, cancelled] {
+                    this,
+                    [this, column, result, cancelled] {
                         if (!cancelled->load())
                             showResult(column, result);
                     },
@@ -212,7 +219,8 @@ void IPTCCheckPhotosWindowController::recheck()
             },
             cancelled.get());
         QMetaObject::invokeMethod(
-            this, [this, complete, cancelled] {
+            this,
+            [this, complete, cancelled] {
                 if (!cancelled->load() && m_checking)
                     finish(complete);
             },
@@ -224,8 +232,9 @@ void IPTCCheckPhotosWindowController::showResult(int column, const IPTCPhotoChec
 {
     const QString verdict = result.status == IPTCPhotoCheck::PhotoStatus::Unreadable
                                 ? "Cannot read: " + result.cause
-                                : (result.differing ? QString("%1 of %2 fields differ").arg(result.differing).arg(result.compared)
-                                                    : QString("OK"));
+                                : (result.differing
+                                       ? QString("%1 of %2 fields differ").arg(result.differing).arg(result.compared)
+                                       : QString("OK"));
     auto* summary = new QTableWidgetItem(verdict);
     summary->setToolTip(verdict);
     m_table->setItem(0, column, summary);
@@ -253,9 +262,9 @@ void IPTCCheckPhotosWindowController::showProgress()
     m_shown.start();
     m_progress->setValue(m_done);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    m_summary->setText(QString("Checking %1 of %2 photos…")
-                           .arg(english.toString(std::min(m_done + 1, int(m_photos.size()))),
-                                english.toString(m_photos.size())));
+    m_summary->setText(
+        QString("Checking %1 of %2 photos…")
+            .arg(english.toString(std::min(m_done + 1, int(m_photos.size()))), english.toString(m_photos.size())));
 }
 
 void IPTCCheckPhotosWindowController::finish(bool complete)

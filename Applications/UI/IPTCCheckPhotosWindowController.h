@@ -67,7 +67,7 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancelled;
     bool m_checking = false;
     int m_done = 0;
-    QElapsedTimer m_shown;  // when the count was last shown
-    QTimer* m_refresh = nullptr;  // shows the count a moment after it changed
+    QElapsedTimer m_shown; // when the count was last shown
+    QTimer* m_refresh = nullptr; // shows the count a moment after it changed
     int m_good = 0;
 };

@@ -8,9 +8,9 @@
 #include <QUrl>
 
 #include "IPTCCommonUtility.h"
-#include "IPTCFileName.h"
 #include "IPTCEditDocumentView.h"
 #include "IPTCFileDragDelegate.h"
+#include "IPTCFileName.h"
 
 IPTCEditView::IPTCEditView(QWidget* parent) : QScrollArea(parent), m_documentView(new IPTCEditDocumentView)
 {

@@ -27,7 +27,10 @@ const char* const IPTCExportFileCartWindowController::kColumnKeys[4] = {"number"
 
 IPTCExportFileCartWindowController::IPTCExportFileCartWindowController(IPTCCartTable& rows, qint64& selectedRow,
                                                                        const QString& openFilePath, QWidget* parent)
-    : QDialog(parent), m_rows(rows), m_rememberedRow(selectedRow), m_ui(new Ui::IPTCExportFileCartWindowController),
+    : QDialog(parent),
+      m_rows(rows),
+      m_rememberedRow(selectedRow),
+      m_ui(new Ui::IPTCExportFileCartWindowController),
       m_editorFilePath(openFilePath)
 {
     m_ui->setupUi(this);
@@ -47,12 +50,30 @@ IPTCExportFileCartWindowController::~IPTCExportFileCartWindowController()
     delete m_ui;
 }
 
-QTableWidget* IPTCExportFileCartWindowController::tableView() const { return m_ui->tableView; }
-QPushButton* IPTCExportFileCartWindowController::OKButton() const { return m_ui->OKButton; }
-QPushButton* IPTCExportFileCartWindowController::cartButton() const { return m_ui->cartButton; }
-QPushButton* IPTCExportFileCartWindowController::removeButton() const { return m_ui->removeButton; }
-QLineEdit* IPTCExportFileCartWindowController::textField() const { return m_ui->textField; }
-QLabel* IPTCExportFileCartWindowController::labelDescription() const { return m_ui->labelDescription; }
+QTableWidget* IPTCExportFileCartWindowController::tableView() const
+{
+    return m_ui->tableView;
+}
+QPushButton* IPTCExportFileCartWindowController::OKButton() const
+{
+    return m_ui->OKButton;
+}
+QPushButton* IPTCExportFileCartWindowController::cartButton() const
+{
+    return m_ui->cartButton;
+}
+QPushButton* IPTCExportFileCartWindowController::removeButton() const
+{
+    return m_ui->removeButton;
+}
+QLineEdit* IPTCExportFileCartWindowController::textField() const
+{
+    return m_ui->textField;
+}
+QLabel* IPTCExportFileCartWindowController::labelDescription() const
+{
+    return m_ui->labelDescription;
+}
 
 bool IPTCExportFileCartWindowController::runModel()
 {
@@ -114,7 +135,8 @@ void IPTCExportFileCartWindowController::reloadData()
                     table->setItem(row, column, item);
                 }
                 item->setText(rows[row].value(kColumnKeys[column]));
-                if (column == kFileNameColumn && adjustCellWidth(column, kColumnKeys[column], item->text(), table->font()))
+                if (column == kFileNameColumn &&
+                    adjustCellWidth(column, kColumnKeys[column], item->text(), table->font()))
                     changedRows << row;
             }
         }
@@ -210,8 +232,8 @@ QSizeF IPTCExportFileCartWindowController::getTextSize(const QString& text, cons
     return QSizeF(metrics.horizontalAdvance(text), metrics.height());
 }
 
-bool IPTCExportFileCartWindowController::adjustCellWidth(int column, const QString& columnName,
-                                                         const QString& content, const QFont& font)
+bool IPTCExportFileCartWindowController::adjustCellWidth(int column, const QString& columnName, const QString& content,
+                                                         const QFont& font)
 {
     if (columnName != "fileName")
         return false;
@@ -219,9 +241,10 @@ bool IPTCExportFileCartWindowController::adjustCellWidth(int column, const QStri
     bool changed = false;
     if (m_minCellWidth == 0) {
         m_maxCellWidth = m_minCellWidth = float(table->columnWidth(column));
-        IPTCLog(QString::asprintf("%s:Initialize cell width minCellWidth=%f maxCellWidth=%f",
-                                  "-[IPTCExportFileCartWindowController adjustCellWidth:columnName:content:fontObject:]",
-                                  m_minCellWidth, m_maxCellWidth));
+        IPTCLog(
+            QString::asprintf("%s:Initialize cell width minCellWidth=%f maxCellWidth=%f",
+                              "-[IPTCExportFileCartWindowController adjustCellWidth:columnName:content:fontObject:]",
+                              m_minCellWidth, m_maxCellWidth));
     }
     if (m_resetCellWidth) {
         IPTCLog(QString::asprintf("reset cell width from %f to %f", double(table->columnWidth(column)),

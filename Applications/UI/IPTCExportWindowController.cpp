@@ -9,8 +9,7 @@
 const char* const IPTCExportWindowController::kHeading = "Select a drive to export to. ";
 const char* const IPTCExportWindowController::kNote =
     "Note:\r\nOnly memory cards formatted on the camera can be exported to.";
-const char* const IPTCExportWindowController::kNoCard =
-    "No memory card found. Insert a card formatted on the camera.";
+const char* const IPTCExportWindowController::kNoCard = "No memory card found. Insert a card formatted on the camera.";
 
 IPTCExportWindowController::IPTCExportWindowController(QWidget* parent)
     : QDialog(parent), m_ui(new Ui::IPTCExportWindowController)
@@ -29,12 +28,30 @@ IPTCExportWindowController::~IPTCExportWindowController()
     delete m_ui;
 }
 
-QComboBox* IPTCExportWindowController::comboBox() const { return m_ui->comboBox; }
-QPushButton* IPTCExportWindowController::okButton() const { return m_ui->okButton; }
-QPushButton* IPTCExportWindowController::cancelButton() const { return m_ui->cancelButton; }
-QLabel* IPTCExportWindowController::label() const { return m_ui->label; }
-QLabel* IPTCExportWindowController::labelDescription() const { return m_ui->labelDescription; }
-QLabel* IPTCExportWindowController::noCardLabel() const { return m_ui->noCardLabel; }
+QComboBox* IPTCExportWindowController::comboBox() const
+{
+    return m_ui->comboBox;
+}
+QPushButton* IPTCExportWindowController::okButton() const
+{
+    return m_ui->okButton;
+}
+QPushButton* IPTCExportWindowController::cancelButton() const
+{
+    return m_ui->cancelButton;
+}
+QLabel* IPTCExportWindowController::label() const
+{
+    return m_ui->label;
+}
+QLabel* IPTCExportWindowController::labelDescription() const
+{
+    return m_ui->labelDescription;
+}
+QLabel* IPTCExportWindowController::noCardLabel() const
+{
+    return m_ui->noCardLabel;
+}
 
 bool IPTCExportWindowController::runModel()
 {

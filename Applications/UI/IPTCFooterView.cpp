@@ -48,12 +48,30 @@ IPTCFooterView::~IPTCFooterView()
     delete m_ui;
 }
 
-QPushButton* IPTCFooterView::clearButton() const { return m_ui->clearButton; }
-QPushButton* IPTCFooterView::loadButton() const { return m_ui->loadButton; }
-QPushButton* IPTCFooterView::saveButton() const { return m_ui->saveButton; }
-QPushButton* IPTCFooterView::cartButton() const { return m_ui->cartButton; }
-QPushButton* IPTCFooterView::exportButton() const { return m_ui->exportButton; }
-QPushButton* IPTCFooterView::updateButton() const { return m_ui->updateButton; }
+QPushButton* IPTCFooterView::clearButton() const
+{
+    return m_ui->clearButton;
+}
+QPushButton* IPTCFooterView::loadButton() const
+{
+    return m_ui->loadButton;
+}
+QPushButton* IPTCFooterView::saveButton() const
+{
+    return m_ui->saveButton;
+}
+QPushButton* IPTCFooterView::cartButton() const
+{
+    return m_ui->cartButton;
+}
+QPushButton* IPTCFooterView::exportButton() const
+{
+    return m_ui->exportButton;
+}
+QPushButton* IPTCFooterView::updateButton() const
+{
+    return m_ui->updateButton;
+}
 
 void IPTCFooterView::awakeFromNib()
 {
@@ -69,12 +87,15 @@ bool IPTCFooterView::checkNewVersion()
                         if (error)
                             return;
                         // Called on the network thread; the button belongs to the main thread.
-                        QMetaObject::invokeMethod(qApp, [footer] {
-                            if (footer) {
-                                footer->updateButton()->setHidden(false);
-                                footer->updateButton()->setEnabled(true);
-                            }
-                        }, Qt::QueuedConnection);
+                        QMetaObject::invokeMethod(
+                            qApp,
+                            [footer] {
+                                if (footer) {
+                                    footer->updateButton()->setHidden(false);
+                                    footer->updateButton()->setEnabled(true);
+                                }
+                            },
+                            Qt::QueuedConnection);
                     });
     return false;
 }

@@ -38,8 +38,8 @@ int IPTCFormBuilder::addGroup(const UIGroupInfo& group, int top)
     addText(QRect(S::kMargin, top + S::kRuleOffset, titleWidth, 1), QString(), S::kLabelPixelSize, S::kTitleColour,
             S::kRuleColour);
     const int left = addColumn(group.leftControls, S::kMargin, top + S::kFirstRowOffset);
-    const int right =
-        addColumn(group.rightControls, static_cast<int>(m_width * 0.5 + S::kRightColumnGap), top + S::kFirstRowOffset);
+    const int right = addColumn(group.rightControls, static_cast<int>(m_width * 0.5 + S::kRightColumnGap),
+                                top + S::kFirstRowOffset);
     return std::max(left, right) + S::kGroupGap;
 }
 
@@ -49,8 +49,8 @@ int IPTCFormBuilder::addColumn(const std::vector<UIControlInfo>& controls, int x
     int y = top;
     for (const UIControlInfo& info : controls) {
         const QSize labelSize = labelSizes.count(info.layoutKind) ? labelSizes.at(info.layoutKind) : QSize(120, 20);
-        QLabel* label = addText(QRect(QPoint(x, y), labelSize), QStringFromXpString(info.labelName),
-                                S::kLabelPixelSize, S::kLabelColour);
+        QLabel* label = addText(QRect(QPoint(x, y), labelSize), QStringFromXpString(info.labelName), S::kLabelPixelSize,
+                                S::kLabelColour);
         label->setContentsMargins(0, 4, 0, 0);
         const QRect frame = fieldFrame(info, x, y);
         if (info.labelOnly != 1) {
@@ -94,14 +94,14 @@ QRect IPTCFormBuilder::fieldFrame(const UIControlInfo& info, int x, int y) const
     const QPoint position = beside ? QPoint(x + S::kBesideOffset, y) : QPoint(x, y + S::kBelowOffset);
     QSize size = controlSizes.count(info.layoutKind) ? controlSizes.at(info.layoutKind) : QSize(0, 0);
     if (info.layoutKind == IPTCFieldCatalogue::kCountryCode)
-        size.rwidth() -= 10;  // room for the Select button
+        size.rwidth() -= 10; // room for the Select button
     return QRect(position, size);
 }
 
 IPTCUIObject* IPTCFormBuilder::addField(const UIControlInfo& info, const QRect& frame)
 {
-    const int kind =
-        info.layoutKind == IPTCFieldCatalogue::kMultiLine ? IPTCUIObject::kMultiLine : IPTCUIObject::kSingleLine;
+    const int kind = info.layoutKind == IPTCFieldCatalogue::kMultiLine ? IPTCUIObject::kMultiLine
+                                                                       : IPTCUIObject::kSingleLine;
     auto* field = new IPTCUIObject(QRect(0, 0, 10, 10), kind, m_document);
     field->setControlId(info.controlId);
     field->setOnlyCapital(IPTCFieldCatalogue::isCapitalsOnly(info.controlId));

@@ -5,6 +5,6 @@
 // Raised for a colour text that is not three or six hexadecimal digits.
 class IPTCInvalidHexException : public std::invalid_argument {
 public:
-    IPTCInvalidHexException() : std::invalid_argument("Hex color not three or six characters excluding hash") {}
+    IPTCInvalidHexException() : std::invalid_argument("Hex color not three or six characters excluding hash") { }
     static const char* name() { return "InvalidHexException"; }
 };

@@ -61,7 +61,7 @@ bool IPTCLaunchChannel::handOver(const QStringList& paths, int timeoutMs)
     if (!socket.waitForConnected(timeoutMs))
         return false;
     // The paths go only to a listener of this same user.
-    struct ucred peer {};
+    struct ucred peer { };
     socklen_t length = sizeof peer;
     if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 ||
         peer.uid != geteuid())
@@ -131,5 +131,6 @@ void IPTCLaunchChannel::readMessage(QLocalSocket* socket)
     socket->flush();
     // Opening asks questions in modal loops, during which the other launch
     // hangs up and its socket is deleted: never run that inside this handler.
-    QMetaObject::invokeMethod(this, [this, paths] { emit filesHandedOver(paths); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, paths] { emit filesHandedOver(paths); }, Qt::QueuedConnection);
 }

@@ -32,8 +32,12 @@
 #include "IPTCWindow.h"
 
 IPTCMainController::IPTCMainController(IPTCWindow* window, IPTCCartTable& rows, qint64& selectedRow, QObject* parent)
-    : QObject(parent), m_window(window), m_cartRows(rows), m_cartSelectedRow(selectedRow),
-      m_footerView(window->footerView()), m_editView(window->editView())
+    : QObject(parent),
+      m_window(window),
+      m_cartRows(rows),
+      m_cartSelectedRow(selectedRow),
+      m_footerView(window->footerView()),
+      m_editView(window->editView())
 {
     m_editView->setDragFileDelegate(this);
     m_window->setUnsavedEditsQuery([this] { return m_editFlag; });
@@ -142,7 +146,8 @@ void IPTCMainController::saveXMPInfo()
 {
     if (!ChkStrlen())
         return;
-    const QString start = m_openFilePath.isEmpty() ? IPTCCommonUtility::documentsFolder() : QFileInfo(m_openFilePath).path();
+    const QString start = m_openFilePath.isEmpty() ? IPTCCommonUtility::documentsFolder()
+                                                   : QFileInfo(m_openFilePath).path();
     IPTCSavePanel* panel = IPTCSavePanel::savePanel(m_window);
     m_savePanel = panel;
     panel->setDirectory(start);
@@ -262,9 +267,8 @@ void IPTCMainController::importFromCard()
     int imported = 0;
     for (const IPTCCardImport::Step& step : report.steps)
         imported += step.plan == IPTCCardImport::Plan::Fill || step.plan == IPTCCardImport::Plan::Replace;
-    IPTCAlert::inform("Importing completed.", QString("%1 preset%2 imported into the cart.")
-                                                  .arg(imported)
-                                                  .arg(imported == 1 ? "" : "s"));
+    IPTCAlert::inform("Importing completed.",
+                      QString("%1 preset%2 imported into the cart.").arg(imported).arg(imported == 1 ? "" : "s"));
     // The cart as it is now; the editor's state stays as it was.
     IPTCExportFileCartWindowController cart(m_cartRows, m_cartSelectedRow, m_openFilePath, m_window);
     cart.runModel();
@@ -322,8 +326,9 @@ void IPTCMainController::moveFocus(bool forward)
         target = m_controlsFocusInfoList.begin()->first;
     } else {
         const auto it = m_controlsFocusInfoList.find(m_currentFocusId);
-        const UIControlsFocusInfo* neighbour =
-            it == m_controlsFocusInfoList.end() ? nullptr : (forward ? it->second.next : it->second.prev);
+        const UIControlsFocusInfo* neighbour = it == m_controlsFocusInfoList.end()
+                                                   ? nullptr
+                                                   : (forward ? it->second.next : it->second.prev);
         if (!neighbour)
             return;
         target = neighbour->controlId;

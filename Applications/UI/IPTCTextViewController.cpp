@@ -5,8 +5,7 @@
 
 #include "ui_IPTCTextViewController.h"
 
-IPTCTextViewController::IPTCTextViewController(QWidget* parent)
-    : QWidget(parent), m_ui(new Ui::IPTCTextViewController)
+IPTCTextViewController::IPTCTextViewController(QWidget* parent) : QWidget(parent), m_ui(new Ui::IPTCTextViewController)
 {
     m_ui->setupUi(this);
     m_ui->textView->viewport()->installEventFilter(this);

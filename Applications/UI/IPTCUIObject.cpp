@@ -3,13 +3,13 @@
 #include <QApplication>
 
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "IPTCCommonUtility.h"
 #include "IPTCFormStyle.h"
-#include "IPTCTextField.h"
 #include "IPTCPresetRules.h"
+#include "IPTCTextField.h"
 #include "IPTCTextRules.h"
 #include "IPTCTextViewController.h"
 
@@ -24,8 +24,7 @@ QString plainText(const QPlainTextEdit* textView)
 
 } // namespace
 
-IPTCUIObject::IPTCUIObject(const QRect& frame, int controlType, QWidget* parent)
-    : QObject(parent)
+IPTCUIObject::IPTCUIObject(const QRect& frame, int controlType, QWidget* parent) : QObject(parent)
 {
     if (controlType == kSingleLine) {
         m_textField = new IPTCTextField(parent);

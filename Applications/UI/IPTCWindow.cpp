@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "IPTCAlert.h"
 #include "IPTCEditView.h"

@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
         QCoreApplication::setApplicationVersion(TAGWELL_VERSION);
         QCommandLineParser parser;
         Describe(parser);
-        parser.process(text);  // prints and ends the process
+        parser.process(text); // prints and ends the process
         return 0;
     }
 

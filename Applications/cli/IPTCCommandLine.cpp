@@ -15,12 +15,12 @@
 
 #include "IPTCCardExport.h"
 #include "IPTCCardImport.h"
-#include "IPTCPhotoCheck.h"
 #include "IPTCCartPaths.h"
 #include "IPTCCartStore.h"
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFileName.h"
 #include "IPTCMessages.h"
+#include "IPTCPhotoCheck.h"
 #include "IPTCPresetFile.h"
 #include "IPTCPresetRules.h"
 #include "IPTCStringConversion.h"
@@ -29,49 +29,47 @@
 
 namespace {
 
-const char kUsage[] =
-    "Usage: tagwell-cli show [--json] FILE\n"
-    "       tagwell-cli save [--json INPUT] [--set ID=TEXT]... OUT\n"
-    "       tagwell-cli cart [--json]\n"
-    "       tagwell-cli cart put SLOT FILE\n"
-    "       tagwell-cli cart clear SLOT\n"
-    "       tagwell-cli volumes\n"
-    "       tagwell-cli export [--to-folder] DIR\n"
-    "       tagwell-cli card list [--json] VOLUME\n"
-    "       tagwell-cli card import [--replace] VOLUME\n"
-    "       tagwell-cli check [--json] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"
-    "       tagwell-cli --help | --version\n";
+const char kUsage[] = "Usage: tagwell-cli show [--json] FILE\n"
+                      "       tagwell-cli save [--json INPUT] [--set ID=TEXT]... OUT\n"
+                      "       tagwell-cli cart [--json]\n"
+                      "       tagwell-cli cart put SLOT FILE\n"
+                      "       tagwell-cli cart clear SLOT\n"
+                      "       tagwell-cli volumes\n"
+                      "       tagwell-cli export [--to-folder] DIR\n"
+                      "       tagwell-cli card list [--json] VOLUME\n"
+                      "       tagwell-cli card import [--replace] VOLUME\n"
+                      "       tagwell-cli check [--json] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"
+                      "       tagwell-cli --help | --version\n";
 
-const char kHelp[] =
-    "Reads and writes Tagwell presets, with the rules of the Tagwell window.\n"
-    "\n"
-    "  show FILE          print the preset fields found in FILE (a preset, an XMP\n"
-    "                     file, a photo or a camera raw file), one 'label: value'\n"
-    "                     line per filled field\n"
-    "  show --json FILE   print all fifty fields as one JSON object keyed by field ID\n"
-    "  save OUT           write a preset to OUT (its extension becomes .xmp); the\n"
-    "                     fields come from --json INPUT (a JSON object keyed by\n"
-    "                     field ID, '-' for standard input) and from each\n"
-    "                     --set ID=TEXT, applied in order\n"
-    "  cart               list the 20 cart slots: number, file name, time\n"
-    "  cart put SLOT FILE put a copy of the preset FILE into slot SLOT (1 to 20)\n"
-    "  cart clear SLOT    empty slot SLOT\n"
-    "  volumes            the volumes an export may write to: name, tab, path\n"
-    "  export DIR         write the cart to the memory card mounted at DIR, as\n"
-    "                     DIR/PRIVATE/VEXA/CAM_META/IPTC_nnn.xmp; DIR must be a\n"
-    "                     card that 'volumes' lists, or any folder with\n"
-    "                     --to-folder\n"
-    "  card list VOLUME   the presets on the card: slot, tab, Preset Name, tab, file\n"
-    "  card import VOLUME put the card's IPTC_nnn.xmp into cart slot nnn; filled\n"
-    "                     slots are kept unless --replace is given\n"
-    "  check PRESET PHOTO compare every field the preset fills with what each photo\n"
-    "                     carries (XMP, or IIM where XMP has none); folders are\n"
-    "                     searched; --slot N takes the preset in cart slot N;\n"
-    "                     photos are read N at a time with --jobs N (default:\n"
-    "                     one per core), each in a reader process of its own\n"
-    "\n"
-    "Field IDs run from 2000 to 2049; 'tagwell-cli show --json' lists them all.\n"
-    "Exit status: 0 done, 1 refused or failed, 2 a wrong command line.\n";
+const char kHelp[] = "Reads and writes Tagwell presets, with the rules of the Tagwell window.\n"
+                     "\n"
+                     "  show FILE          print the preset fields found in FILE (a preset, an XMP\n"
+                     "                     file, a photo or a camera raw file), one 'label: value'\n"
+                     "                     line per filled field\n"
+                     "  show --json FILE   print all fifty fields as one JSON object keyed by field ID\n"
+                     "  save OUT           write a preset to OUT (its extension becomes .xmp); the\n"
+                     "                     fields come from --json INPUT (a JSON object keyed by\n"
+                     "                     field ID, '-' for standard input) and from each\n"
+                     "                     --set ID=TEXT, applied in order\n"
+                     "  cart               list the 20 cart slots: number, file name, time\n"
+                     "  cart put SLOT FILE put a copy of the preset FILE into slot SLOT (1 to 20)\n"
+                     "  cart clear SLOT    empty slot SLOT\n"
+                     "  volumes            the volumes an export may write to: name, tab, path\n"
+                     "  export DIR         write the cart to the memory card mounted at DIR, as\n"
+                     "                     DIR/PRIVATE/VEXA/CAM_META/IPTC_nnn.xmp; DIR must be a\n"
+                     "                     card that 'volumes' lists, or any folder with\n"
+                     "                     --to-folder\n"
+                     "  card list VOLUME   the presets on the card: slot, tab, Preset Name, tab, file\n"
+                     "  card import VOLUME put the card's IPTC_nnn.xmp into cart slot nnn; filled\n"
+                     "                     slots are kept unless --replace is given\n"
+                     "  check PRESET PHOTO compare every field the preset fills with what each photo\n"
+                     "                     carries (XMP, or IIM where XMP has none); folders are\n"
+                     "                     searched; --slot N takes the preset in cart slot N;\n"
+                     "                     photos are read N at a time with --jobs N (default:\n"
+                     "                     one per core), each in a reader process of its own\n"
+                     "\n"
+                     "Field IDs run from 2000 to 2049; 'tagwell-cli show --json' lists them all.\n"
+                     "Exit status: 0 done, 1 refused or failed, 2 a wrong command line.\n";
 
 // Every name and value that Tagwell prints stays on its line and cannot
 // forge another: a line break, a tab and a backslash become \n, \t and
@@ -101,7 +99,8 @@ QString Escaped(const QString& text)
 const char* const kCommandUsage[][2] = {
     {"show", "Usage: tagwell-cli show [--json] FILE\n"},
     {"save", "Usage: tagwell-cli save [--json INPUT] [--set ID=TEXT]... OUT\n"},
-    {"cart", "Usage: tagwell-cli cart [--json]\n       tagwell-cli cart put SLOT FILE\n       tagwell-cli cart clear SLOT\n"},
+    {"cart",
+     "Usage: tagwell-cli cart [--json]\n       tagwell-cli cart put SLOT FILE\n       tagwell-cli cart clear SLOT\n"},
     {"volumes", "Usage: tagwell-cli volumes\n"},
     {"export", "Usage: tagwell-cli export [--to-folder] DIR\n"},
     {"card", "Usage: tagwell-cli card list [--json] VOLUME\n       tagwell-cli card import [--replace] VOLUME\n"},
@@ -121,7 +120,7 @@ QString CommandHelp(const QString& command)
     for (const QString& line : QString(kHelp).split('\n')) {
         if (line.startsWith("  " + command + " ") || line == "  " + command)
             inside = true;
-        else if (!line.startsWith("   ") )
+        else if (!line.startsWith("   "))
             inside = false;
         if (inside)
             help += line + "\n";
@@ -155,7 +154,8 @@ QString JsonPhoto(const IPTCPhotoCheck::PhotoResult& result)
 {
     QJsonObject fields;
     for (const IPTCPhotoCheck::FieldResult& field : result.fields) {
-        QJsonObject entry{{"status", IPTCPhotoCheck::text(field.status)}, {"preset", field.preset}, {"photo", field.photo}};
+        QJsonObject entry{
+            {"status", IPTCPhotoCheck::text(field.status)}, {"preset", field.preset}, {"photo", field.photo}};
         if (!field.source.isEmpty())
             entry.insert("source", field.source);
         fields.insert(QString::number(field.id), entry);
@@ -217,7 +217,7 @@ bool ReadJsonInput(const QString& input, IPTCFieldTexts& texts, QString& error)
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         error = QString("%1: not a JSON object of field texts (%2)")
                     .arg(input, parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                                              : QString("not an object"));
+                                                                             : QString("not an object"));
         return false;
     }
     const QJsonObject object = document.object();
@@ -238,9 +238,7 @@ bool ReadJsonInput(const QString& input, IPTCFieldTexts& texts, QString& error)
 
 } // namespace
 
-IPTCCommandLine::IPTCCommandLine(QIODevice& out, QIODevice& err) : m_out(out), m_err(err)
-{
-}
+IPTCCommandLine::IPTCCommandLine(QIODevice& out, QIODevice& err) : m_out(out), m_err(err) { }
 
 void IPTCCommandLine::print(QIODevice& device, const QString& text)
 {
@@ -396,14 +394,13 @@ int IPTCCommandLine::cart(const QStringList& arguments)
         if (!parser.isSet("json")) {
             for (const IPTCCartRow& row : rows)
                 print(m_out, row.number + (row.fileName.isEmpty() ? "" : " " + Escaped(row.fileName)) +
-                               (row.timeStamp.isEmpty() ? "" : "  " + row.timeStamp) + "\n");
+                                 (row.timeStamp.isEmpty() ? "" : "  " + row.timeStamp) + "\n");
             return 0;
         }
         QJsonArray array;
         for (const IPTCCartRow& row : rows)
-            array.append(QJsonObject{{"number", row.number.chopped(1).toInt()},
-                                     {"fileName", row.fileName},
-                                     {"timeStamp", row.timeStamp}});
+            array.append(QJsonObject{
+                {"number", row.number.chopped(1).toInt()}, {"fileName", row.fileName}, {"timeStamp", row.timeStamp}});
         print(m_out, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
         return 0;
     }
@@ -530,7 +527,8 @@ int IPTCCommandLine::card(const QStringList& arguments)
                              .arg(slot, Escaped(step.preset.file)));
             break;
         case IPTCCardImport::Plan::Skip:
-            print(m_out, QString("skipped\t%1\t%2 (%3)\n").arg(slot, Escaped(step.preset.file), Escaped(step.preset.cause)));
+            print(m_out,
+                  QString("skipped\t%1\t%2 (%3)\n").arg(slot, Escaped(step.preset.file), Escaped(step.preset.cause)));
             break;
         }
     }
@@ -590,8 +588,7 @@ int IPTCCommandLine::check(const QStringList& arguments)
     for (const QString& folder : withoutPhotos)
         print(m_err, QString("No photos in %1.\n").arg(Escaped(folder)));
     bool allOk = withoutPhotos.isEmpty();
-    IPTCPhotoCheck::checkPhotos(preset, photos, readers,
-                                [&](const IPTCPhotoCheck::PhotoResult& result) {
+    IPTCPhotoCheck::checkPhotos(preset, photos, readers, [&](const IPTCPhotoCheck::PhotoResult& result) {
         allOk = allOk && result.status == IPTCPhotoCheck::PhotoStatus::Ok;
         if (json) {
             print(m_out, (first ? "\n  " : ",\n  ") + JsonPhoto(result));
@@ -599,14 +596,15 @@ int IPTCCommandLine::check(const QStringList& arguments)
             return;
         }
         if (result.status == IPTCPhotoCheck::PhotoStatus::Unreadable) {
-            print(m_out, Escaped(result.path) + ": " + Escaped(QString(IPTCMessages::kCannotRead).arg(result.path)) + " " +
-                             Escaped(result.cause) + "\n");
+            print(m_out, Escaped(result.path) + ": " + Escaped(QString(IPTCMessages::kCannotRead).arg(result.path)) +
+                             " " + Escaped(result.cause) + "\n");
             return;
         }
-        print(m_out, Escaped(result.path) + ": " +
-                         (result.differing ? QString("%1 of %2 fields differ").arg(result.differing).arg(result.compared)
-                                           : QString("OK")) +
-                         "\n");
+        print(m_out,
+              Escaped(result.path) + ": " +
+                  (result.differing ? QString("%1 of %2 fields differ").arg(result.differing).arg(result.compared)
+                                    : QString("OK")) +
+                  "\n");
         for (const IPTCPhotoCheck::FieldResult& field : result.fields) {
             if (field.status == IPTCPhotoCheck::FieldStatus::Same)
                 continue;

@@ -5,7 +5,7 @@
 // A file-system object known by its path.
 class XpAbstractFSObj {
 public:
-    explicit XpAbstractFSObj(const XpString& path) : m_path(path) {}
+    explicit XpAbstractFSObj(const XpString& path) : m_path(path) { }
     virtual ~XpAbstractFSObj() = default;
 
     virtual void SetPath(const XpString& path) { m_path = path; }

@@ -29,7 +29,10 @@ public:
     bool IsOpen() const { return m_fp != nullptr; }
 
 private:
-    bool IsUpdateMode() const { return (m_openMode & (XP_FILE_READ | XP_FILE_WRITE)) == (XP_FILE_READ | XP_FILE_WRITE); }
+    bool IsUpdateMode() const
+    {
+        return (m_openMode & (XP_FILE_READ | XP_FILE_WRITE)) == (XP_FILE_READ | XP_FILE_WRITE);
+    }
 
     FILE* m_fp = nullptr;
     char* m_streamBuffer = nullptr;

@@ -23,8 +23,14 @@ enum : uint32_t {
     XP_FORMAT_OTHER = 0x01000000,
 };
 
-constexpr uint32_t XpFormatSubKind(XpFileFormat f) { return (f >> 16) & 0xFF; }
-constexpr uint32_t XpFormatFamily(XpFileFormat f) { return (f >> 8) & 0xFF; }
+constexpr uint32_t XpFormatSubKind(XpFileFormat f)
+{
+    return (f >> 16) & 0xFF;
+}
+constexpr uint32_t XpFormatFamily(XpFileFormat f)
+{
+    return (f >> 8) & 0xFF;
+}
 
 // Classifies a path: an existing folder first, then the extension (ASCII
 // case ignored). The camera raw family holds five TIFF-structured formats:

@@ -7,9 +7,9 @@
 // reader runs.
 enum class XpFileKind {
     Unknown,
-    Xmp,   // an XMP document: a preset or a sidecar
-    Jpeg,  // JFIF or Exif JPEG
-    Tiff,  // TIFF and the TIFF-based camera raw kinds (DNG, NEF, NRW, PEF, SRW)
+    Xmp, // an XMP document: a preset or a sidecar
+    Jpeg, // JFIF or Exif JPEG
+    Tiff, // TIFF and the TIFF-based camera raw kinds (DNG, NEF, NRW, PEF, SRW)
 };
 
 // How many leading bytes XpFileKindOf looks at.

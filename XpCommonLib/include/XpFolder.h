@@ -6,7 +6,7 @@
 // A descriptor closed when it goes.
 class XpFd {
 public:
-    explicit XpFd(int fd = -1) : m_fd(fd) {}
+    explicit XpFd(int fd = -1) : m_fd(fd) { }
     XpFd(const XpFd&) = delete;
     XpFd& operator=(const XpFd&) = delete;
     XpFd(XpFd&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }

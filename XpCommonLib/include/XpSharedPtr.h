@@ -66,7 +66,7 @@ protected:
 template <typename T>
 class _XpSharedCounter : public _XpSharedCounterBase {
 public:
-    explicit _XpSharedCounter(T* object) : pointer(object) {}
+    explicit _XpSharedCounter(T* object) : pointer(object) { }
     void* Get() const override { return pointer; }
 
 protected:
@@ -87,8 +87,8 @@ private:
 template <typename T>
 class XpSharedPtr {
 public:
-    XpSharedPtr() : ref(new XpSharedPtrDetail::_XpSharedCounter<T>(nullptr)) {}
-    explicit XpSharedPtr(T* object) : ref(new XpSharedPtrDetail::_XpSharedCounter<T>(object)) {}
+    XpSharedPtr() : ref(new XpSharedPtrDetail::_XpSharedCounter<T>(nullptr)) { }
+    explicit XpSharedPtr(T* object) : ref(new XpSharedPtrDetail::_XpSharedCounter<T>(object)) { }
 
     XpSharedPtr(const XpSharedPtr& other) : ref(other.ref) { ref->AddRef(); }
 

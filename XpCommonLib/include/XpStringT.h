@@ -11,7 +11,7 @@ template <typename T>
 class XpStringT {
 public:
     XpStringT();
-    XpStringT(const T* text);  // NOLINT: converting by design
+    XpStringT(const T* text); // NOLINT: converting by design
     XpStringT(const T* text, int32_t length);
     XpStringT(const XpStringT& other);
     ~XpStringT();

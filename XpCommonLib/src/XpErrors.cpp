@@ -7,7 +7,7 @@ XpStatus XpStatusFromErrno(int err, int32_t openMode)
     switch (err) {
     case ENOENT:
         return (openMode & (XP_FILE_READ | XP_FILE_WRITE)) == XP_FILE_READ ? XP_ERR_FILE_NOT_FOUND
-                                                                             : XP_ERR_FILE_WRITE_FAILED;
+                                                                           : XP_ERR_FILE_WRITE_FAILED;
     case EBADF:
     case EACCES:
     case EROFS:

@@ -8,9 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-XpFile::XpFile(const XpString& path) : XpAbstractFile(path)
-{
-}
+XpFile::XpFile(const XpString& path) : XpAbstractFile(path) { }
 
 XpFile::~XpFile()
 {
@@ -118,7 +116,7 @@ XpStatus XpFile::Read(void* buffer, uint32_t count, uint32_t* countRead)
     if (!m_fp)
         return XP_ERR_FILE_NOT_OPEN;
     if (IsUpdateMode())
-        fseeko(m_fp, 0, SEEK_CUR);  // required between a write and a read
+        fseeko(m_fp, 0, SEEK_CUR); // required between a write and a read
     errno = 0;
     const size_t done = std::fread(buffer, 1, count, m_fp);
     if (countRead)
@@ -140,7 +138,7 @@ XpStatus XpFile::Write(const void* buffer, uint32_t count, uint32_t* countWritte
     if (!m_fp)
         return XP_ERR_FILE_NOT_OPEN;
     if (IsUpdateMode())
-        fseeko(m_fp, 0, SEEK_CUR);  // required between a read and a write
+        fseeko(m_fp, 0, SEEK_CUR); // required between a read and a write
     errno = 0;
     const size_t done = std::fwrite(buffer, 1, count, m_fp);
     if (countWritten)

@@ -19,7 +19,8 @@ XpFileKind XpFileKindOf(const unsigned char* head, size_t length)
         return XpFileKind::Tiff;
     // An XMP document names its root element early; a NUL ends the look, as
     // no text document holds one there.
-    const size_t window = strnlen(reinterpret_cast<const char*>(head), length < kXpFileKindHeadBytes ? length : kXpFileKindHeadBytes);
+    const size_t window = strnlen(reinterpret_cast<const char*>(head),
+                                  length < kXpFileKindHeadBytes ? length : kXpFileKindHeadBytes);
     static const char kRoot[] = "<x:xmpmeta";
     if (memmem(head, window, kRoot, sizeof kRoot - 1))
         return XpFileKind::Xmp;

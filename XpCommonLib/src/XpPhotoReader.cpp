@@ -20,8 +20,8 @@ namespace {
 // beyond it is read where the structure points.
 class Source {
 public:
-    Source(int fd, uint64_t size) : m_fd(fd), m_size(size) {}
-    Source(const unsigned char* data, size_t size) : m_data(data), m_size(size) {}
+    Source(int fd, uint64_t size) : m_fd(fd), m_size(size) { }
+    Source(const unsigned char* data, size_t size) : m_data(data), m_size(size) { }
 
     uint64_t Size() const { return m_size; }
     int Error() const { return m_error; }
@@ -135,8 +135,8 @@ constexpr size_t kMaxPhotoshopBytes = 4 << 20;
 
 bool ReadJpeg(Source& source, XpPhotoBlocks& out, std::string& cause)
 {
-    static const char kXmpSignature[] = "http://ns.adobe.com/xap/1.0/";  // and its NUL: 29 bytes
-    static const char kPhotoshopSignature[] = "Photoshop 3.0";        // and its NUL: 14 bytes
+    static const char kXmpSignature[] = "http://ns.adobe.com/xap/1.0/"; // and its NUL: 29 bytes
+    static const char kPhotoshopSignature[] = "Photoshop 3.0"; // and its NUL: 14 bytes
     std::string photoshop;
     std::string payload;
     uint64_t at = 2;
@@ -146,7 +146,7 @@ bool ReadJpeg(Source& source, XpPhotoBlocks& out, std::string& cause)
     for (int segment = 0; segment < kMaxSegments && source.Read(at, 2, marker); ++segment) {
         if (marker[0] != 0xFF)
             break;
-        if (marker[1] == 0xFF) {  // fill byte
+        if (marker[1] == 0xFF) { // fill byte
             ++at;
             continue;
         }
@@ -173,8 +173,7 @@ bool ReadJpeg(Source& source, XpPhotoBlocks& out, std::string& cause)
             if (std::memcmp(signature, kXmpSignature, sizeof kXmpSignature) == 0 &&
                 !source.Read(start + sizeof kXmpSignature, size - sizeof kXmpSignature, out.xmp))
                 break;
-        } else if (code == 0xED && size > sizeof kPhotoshopSignature &&
-                   photoshop.size() + size <= kMaxPhotoshopBytes) {
+        } else if (code == 0xED && size > sizeof kPhotoshopSignature && photoshop.size() + size <= kMaxPhotoshopBytes) {
             if (!source.Read(start, sizeof kPhotoshopSignature, signature))
                 break;
             if (std::memcmp(signature, kPhotoshopSignature, sizeof kPhotoshopSignature) == 0) {
@@ -196,13 +195,22 @@ bool ReadJpeg(Source& source, XpPhotoBlocks& out, std::string& cause)
 uint64_t TiffTypeSize(uint16_t type)
 {
     switch (type) {
-    case 1: case 2: case 6: case 7:
+    case 1:
+    case 2:
+    case 6:
+    case 7:
         return 1;
-    case 3: case 8:
+    case 3:
+    case 8:
         return 2;
-    case 4: case 9: case 11: case 13:
+    case 4:
+    case 9:
+    case 11:
+    case 13:
         return 4;
-    case 5: case 10: case 12:
+    case 5:
+    case 10:
+    case 12:
         return 8;
     default:
         return 0;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -71,9 +71,9 @@ TEST(XpFile, OpenStatusCodes)
         {dir.Path("no/such/folder.xmp"), XP_FILE_READ | XP_FILE_WRITE, XP_ERR_FILE_WRITE_FAILED},
         {existing, 0, XP_ERR_FILE_BAD_ARGUMENT},
         {existing, XP_FILE_TEXT, XP_ERR_FILE_BAD_ARGUMENT},
-        {dir.Path(), XP_FILE_WRITE, XP_ERR_FILE_NOT_OPEN},             // a folder
-        {existing + "/below", XP_FILE_READ, XP_ERR_FILE_NOT_OPEN},     // not a folder
-        {dir.Path(std::string(300, 'n')), XP_FILE_READ, XP_ERR_FILE_NOT_OPEN},  // name too long
+        {dir.Path(), XP_FILE_WRITE, XP_ERR_FILE_NOT_OPEN}, // a folder
+        {existing + "/below", XP_FILE_READ, XP_ERR_FILE_NOT_OPEN}, // not a folder
+        {dir.Path(std::string(300, 'n')), XP_FILE_READ, XP_ERR_FILE_NOT_OPEN}, // name too long
     };
     for (const Case& c : cases) {
         XpFile file(c.path.c_str());
@@ -132,7 +132,7 @@ TEST(XpFile, LengthOpenAndClosed)
     ASSERT_EQ(file.Open(XP_FILE_READ, 2), XP_OK);
     ASSERT_EQ(file.Seek(3, SEEK_SET), XP_OK);
     EXPECT_EQ(file.GetLength(), 10);
-    EXPECT_EQ(file.Tell(), 3);  // measuring keeps the position
+    EXPECT_EQ(file.Tell(), 3); // measuring keeps the position
 }
 
 TEST(XpFile, WritesAreHeldInA64KiBBuffer)
@@ -158,7 +158,7 @@ TEST(XpFile, FullDiskIsReported)
     file.Close();
 
     ASSERT_EQ(file.Open(XP_FILE_WRITE, 2), XP_OK);
-    ASSERT_EQ(file.Write("small", 5), XP_OK);  // still in the buffer
+    ASSERT_EQ(file.Write("small", 5), XP_OK); // still in the buffer
     EXPECT_EQ(file.Flush(), XP_ERR_FILE_DISK_FULL);
     EXPECT_TRUE(file.IsOpen());
 }

@@ -35,7 +35,7 @@ TEST(XpCriticalSection, HolderRelocksWhileOtherThreadsAreRefused)
 TEST(XpCriticalSection, UnlockByNonHolderIsRefused)
 {
     XpCriticalSection section;
-    EXPECT_EQ(section.Unlock(), XP_ERR_LOCK_NOT_OWNER);  // nobody holds it
+    EXPECT_EQ(section.Unlock(), XP_ERR_LOCK_NOT_OWNER); // nobody holds it
     ASSERT_EQ(section.Lock(), XP_OK);
     XpStatus status = XP_OK;
     std::thread([&] { status = section.Unlock(); }).join();

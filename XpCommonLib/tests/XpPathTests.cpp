@@ -36,7 +36,7 @@ TEST(XpPath, SplitPath)
         EXPECT_EQ(XpGetDirectory(c.path), c.folder) << c.path;
         EXPECT_EQ(XpGetExtension(c.path), c.extension) << c.path;
     }
-    XpSplitPath("/only/base.txt", nullptr, nullptr, nullptr);  // outputs are optional
+    XpSplitPath("/only/base.txt", nullptr, nullptr, nullptr); // outputs are optional
 }
 
 TEST(XpPath, AddTrailingSlash)
@@ -84,7 +84,7 @@ TEST(XpFileSystem, MakeDirectory)
     EXPECT_EQ(info.st_mode & 0777 & ~0022, 0755 & ~0022);
     EXPECT_EQ(XpMakeDirectory(dir.Path("new").c_str()), XP_ERR_FILE_EXISTS);
     EXPECT_EQ(XpMakeDirectory(dir.Path("a/b").c_str()), XP_ERR_FOLDER_NOT_FOUND);
-    EXPECT_EQ(XpMakeDirectory((file + "/sub").c_str()), XP_ERR_FOLDER_NOT_FOUND);  // parent is a file
+    EXPECT_EQ(XpMakeDirectory((file + "/sub").c_str()), XP_ERR_FOLDER_NOT_FOUND); // parent is a file
     EXPECT_EQ(XpMakeDirectory(dir.Path(std::string(300, 'd')).c_str()), XP_ERR_FILE_CANNOT_CREATE);
 }
 
@@ -113,16 +113,16 @@ TEST(XpFileFormat, ClassifiesByExtensionAfterTheFolderTest)
         std::string path;
         XpFileFormat expected;
     } cases[] = {
-        {"photo.JPG", 0x10000100}, {"/p/a.jpeg", 0x10000100}, {"/p/a.Jpe", 0x10000100},
-        {"/p/a.thm", 0x10000105},  {"/p/a.NEF", 0x10010401},  {"/p/a.nrw", 0x10010402},
-        {"/p/a.dng", 0x10020401},  {"/p/a.pef", 0x10030401},  {"/p/a.SRW", 0x10040401},
-        {"/p/a.tif", 0x10000201},  {"/p/a.TIFF", 0x10000201}, {"/p/a.gif", 0x10000301},
-        {"/p/a.mpg", 0x20001100},  {"/p/a.mpeg", 0x20001100}, {"clip.MTS", 0x20021100},
-        {"/p/a.m2ts", 0x20021100}, {"/p/a.m2p", 0x20021100},  {"/p/a.m2t", 0x20021100},
-        {"/p/a.mmv", 0x20021103},  {"/p/a.mp4", 0x20031100},  {"/p/a.avi", 0x20001200},
-        {"/p/a.wmv", 0x20001301},  {"/p/a.xmp", 0x01000000},  {"/p/noext", 0x01000000},
-        {"/p.jpg/noext", 0x01000000}, {"/p/a.jpgx", 0x01000000},
-        {dir.Path("album.jpg"), 0x80000001}, {dir.Path(), 0x80000001},
+        {"photo.JPG", 0x10000100},    {"/p/a.jpeg", 0x10000100}, {"/p/a.Jpe", 0x10000100},
+        {"/p/a.thm", 0x10000105},     {"/p/a.NEF", 0x10010401},  {"/p/a.nrw", 0x10010402},
+        {"/p/a.dng", 0x10020401},     {"/p/a.pef", 0x10030401},  {"/p/a.SRW", 0x10040401},
+        {"/p/a.tif", 0x10000201},     {"/p/a.TIFF", 0x10000201}, {"/p/a.gif", 0x10000301},
+        {"/p/a.mpg", 0x20001100},     {"/p/a.mpeg", 0x20001100}, {"clip.MTS", 0x20021100},
+        {"/p/a.m2ts", 0x20021100},    {"/p/a.m2p", 0x20021100},  {"/p/a.m2t", 0x20021100},
+        {"/p/a.mmv", 0x20021103},     {"/p/a.mp4", 0x20031100},  {"/p/a.avi", 0x20001200},
+        {"/p/a.wmv", 0x20001301},     {"/p/a.xmp", 0x01000000},  {"/p/noext", 0x01000000},
+        {"/p.jpg/noext", 0x01000000}, {"/p/a.jpgx", 0x01000000}, {dir.Path("album.jpg"), 0x80000001},
+        {dir.Path(), 0x80000001},
     };
     for (const Case& c : cases)
         EXPECT_EQ(XpGetFileFormat(c.path.c_str()), c.expected) << c.path;

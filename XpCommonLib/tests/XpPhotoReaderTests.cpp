@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fcntl.h>
 #include <locale.h>
 #include <stdlib.h>
-#include <cctype>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,12 +136,12 @@ TEST(XpPhotoReader, JpegSegmentsUpToTheImageData)
     const std::string iim1 = Dataset(25, "alpha") + Dataset(90, "Oslo");
     const std::string iim2 = Dataset(25, "beta");
     const std::string digest(16, '\x5A');
-    const std::string photoshop =
-        kPhotoshop + Resource(0x03ED, "resolution") + Resource(0x0404, iim1) + Resource(0x0425, digest);
+    const std::string photoshop = kPhotoshop + Resource(0x03ED, "resolution") + Resource(0x0404, iim1) +
+                                  Resource(0x0425, digest);
     const std::string jpeg = std::string("\xFF\xD8", 2) + Segment(0xE0, "JFIF") + std::string("\xFF\xFF", 2) +
                              Segment(0xE1, kXmpSignature + kPacket) + Segment(0xED, photoshop) +
-                             Segment(0xED, kPhotoshop + Resource(0x0404, iim2)) +
-                             Segment(0xDA, "scan") + Segment(0xE1, kXmpSignature + "after the image data");
+                             Segment(0xED, kPhotoshop + Resource(0x0404, iim2)) + Segment(0xDA, "scan") +
+                             Segment(0xE1, kXmpSignature + "after the image data");
     const Outcome out = Read(dir.Write("a.jpg", jpeg));
     ASSERT_TRUE(out.read) << out.cause;
     EXPECT_EQ(out.blocks.kind, XpFileKind::Jpeg);
@@ -170,14 +170,15 @@ TEST(XpPhotoReader, TiffTagsWithEveryOffsetChecked)
 {
     TempDir dir;
     const std::string iim = Dataset(90, "Bergen!");
-    const std::string resources = Resource(0x0404, Dataset(90, "Photoshop's copy")) + Resource(0x0425, std::string(16, '1'));
+    const std::string resources = Resource(0x0404, Dataset(90, "Photoshop's copy")) +
+                                  Resource(0x0425, std::string(16, '1'));
     const uint32_t payloadAt = 8 + 2 + 3 * 12 + 4;
     const std::string payload = kPacket + iim + resources;
-    const std::string tiff = Tiff(Entry(700, 1, uint32_t(kPacket.size()), payloadAt) +
-                                      Entry(33723, 4, uint32_t(iim.size() / 4), payloadAt + uint32_t(kPacket.size())) +
-                                      Entry(34377, 7, uint32_t(resources.size()),
-                                            payloadAt + uint32_t(kPacket.size() + iim.size())),
-                                  3, payload);
+    const std::string tiff = Tiff(
+        Entry(700, 1, uint32_t(kPacket.size()), payloadAt) +
+            Entry(33723, 4, uint32_t(iim.size() / 4), payloadAt + uint32_t(kPacket.size())) +
+            Entry(34377, 7, uint32_t(resources.size()), payloadAt + uint32_t(kPacket.size() + iim.size())),
+        3, payload);
     ASSERT_EQ(iim.size() % 4, 0u) << "the IPTC tag counts in LONGs here";
     const Outcome out = Read(dir.Write("photo.dng", tiff));
     ASSERT_TRUE(out.read) << out.cause;
@@ -188,11 +189,10 @@ TEST(XpPhotoReader, TiffTagsWithEveryOffsetChecked)
 
     // Offsets and counts past the end, and a directory past the end, give
     // no blocks and read nothing.
-    for (const std::string& broken : {Tiff(Entry(700, 1, 1000, payloadAt), 1, kPacket),
-                                      Tiff(Entry(700, 1, 10, 0xFFFFFFF0), 1, kPacket),
-                                      Tiff(Entry(700, 99, 40, payloadAt), 1, kPacket),
-                                      std::string("MM\0*\x7F\xFF\xFF\xFF", 8) + kPacket,
-                                      Tiff("", 0xFFFF)}) {
+    for (const std::string& broken :
+         {Tiff(Entry(700, 1, 1000, payloadAt), 1, kPacket), Tiff(Entry(700, 1, 10, 0xFFFFFFF0), 1, kPacket),
+          Tiff(Entry(700, 99, 40, payloadAt), 1, kPacket), std::string("MM\0*\x7F\xFF\xFF\xFF", 8) + kPacket,
+          Tiff("", 0xFFFF)}) {
         const Outcome none = Read(dir.Write("broken.tif", broken));
         EXPECT_TRUE(none.read) << none.cause;
         EXPECT_TRUE(none.blocks.xmp.empty());

@@ -9,7 +9,7 @@
 namespace {
 
 struct Tracked {
-    explicit Tracked(int* deletions) : deletions(deletions) {}
+    explicit Tracked(int* deletions) : deletions(deletions) { }
     ~Tracked() { ++*deletions; }
     int* deletions;
     int value = 42;
@@ -32,7 +32,7 @@ TEST(XpSharedPtr, ObjectLivesUntilTheLastOwnerLetsGo)
     EXPECT_EQ(second->value, 42);
     EXPECT_EQ(second.UseCount(), 1);
 
-    second.reset();  // the only owner: deleted at once
+    second.reset(); // the only owner: deleted at once
     EXPECT_EQ(deletions, 1);
     EXPECT_EQ(second.Get(), nullptr);
     EXPECT_EQ(second.UseCount(), 1);

@@ -18,7 +18,7 @@ TEST(XpString, DefaultStringsShareOnePerThread)
         XpString c, d;
         other = c.GetBuffer();
         otherAgain = d.GetBuffer();
-        EXPECT_NE(other, a.GetBuffer());  // a is still alive: no reuse possible
+        EXPECT_NE(other, a.GetBuffer()); // a is still alive: no reuse possible
     }).join();
     EXPECT_EQ(other, otherAgain);
 }
@@ -69,17 +69,17 @@ TEST(XpString, CapacityGrowsAndShrinksIn64ByteSteps)
     XpString medium(std::string(100, 'x').c_str());
     ASSERT_EQ(medium.GetCapacity(), 128);
     medium = "";
-    EXPECT_EQ(medium.GetCapacity(), 128);  // 128 bytes or less never shrink
+    EXPECT_EQ(medium.GetCapacity(), 128); // 128 bytes or less never shrink
 
     XpString wide(std::string(200, 'x').c_str());
     ASSERT_EQ(wide.GetCapacity(), 256);
-    wide = std::string(100, 'y').c_str();  // 128 is not less than half of 256
+    wide = std::string(100, 'y').c_str(); // 128 is not less than half of 256
     EXPECT_EQ(wide.GetCapacity(), 256);
 }
 
 TEST(XpString, AppendingOwnTextDoubles)
 {
-    XpString s(std::string(63, 'q').c_str());  // the append must move the block
+    XpString s(std::string(63, 'q').c_str()); // the append must move the block
     s.Append(s);
     EXPECT_EQ(std::string(s), std::string(126, 'q'));
 
@@ -95,7 +95,7 @@ TEST(XpString, AssigningAPieceOfItself)
     std::string text(450, 'a');
     text.replace(300, 10, "0123456789");
     XpString s(text.c_str());
-    s = s.GetBuffer() + 300;  // the block shrinks from 512 to 256 bytes
+    s = s.GetBuffer() + 300; // the block shrinks from 512 to 256 bytes
     EXPECT_EQ(std::string(s), text.substr(300));
 }
 
@@ -132,7 +132,7 @@ TEST(XpString, FindAndReverseFind)
         int32_t start;
         int32_t expected;
     } cases[] = {
-        {'/', 0, 0}, {'/', 1, 2}, {'b', 3, 3}, {'x', 0, -1}, {'/', 3, -1},
+        {'/', 0, 0},  {'/', 1, 2},  {'b', 3, 3},   {'x', 0, -1},  {'/', 3, -1},
         {'/', 4, -1}, {'/', 5, -1}, {'/', -1, -1}, {'\0', 0, -1},
     };
     for (const Case& c : cases)
@@ -149,7 +149,7 @@ TEST(XpString, LeftAndRight)
     EXPECT_EQ(s.Left(0), "");
     EXPECT_EQ(s.Left(2), "ab");
     EXPECT_EQ(s.Left(100), "abcde");
-    EXPECT_EQ(s.Left(5).GetBuffer(), s.GetBuffer());  // the whole text is shared
+    EXPECT_EQ(s.Left(5).GetBuffer(), s.GetBuffer()); // the whole text is shared
     EXPECT_EQ(s.Right(2), "de");
     EXPECT_EQ(s.Right(-3), "");
     EXPECT_EQ(s.Right(9), "abcde");
@@ -162,7 +162,7 @@ TEST(XpString, ComparisonsAndJoins)
     EXPECT_TRUE(XpString("abc") == "abc");
     EXPECT_TRUE("abc" == XpString("abc"));
     EXPECT_FALSE(XpString("abc") == XpString("abd"));
-    EXPECT_TRUE(XpString("B") < XpString("a"));  // byte order
+    EXPECT_TRUE(XpString("B") < XpString("a")); // byte order
     EXPECT_FALSE(XpString("a") < XpString("a"));
     EXPECT_EQ(XpString("ab") + XpString("cd"), "abcd");
     EXPECT_EQ(XpString("ab") + "cd", "abcd");
@@ -184,7 +184,7 @@ TEST(XpString, SharedTextAcrossThreads)
                 XpString changed = copy;
                 changed += "!";
                 EXPECT_EQ(changed.Length(), 1001);
-                XpString empty;  // per-thread empty string, looked up under the map lock
+                XpString empty; // per-thread empty string, looked up under the map lock
                 if (i % 500 == 0) {
                     EXPECT_TRUE(empty.IsEmpty()) << t;
                 }

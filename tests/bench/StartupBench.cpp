@@ -55,6 +55,9 @@ int main(int argc, char* argv[])
     window.setCentralWidget(line);
     window.resize(800, 760);
     window.show();
-    QTimer::singleShot(0, &window, [line, &firstPaint] { line->installEventFilter(&firstPaint); line->update(); });
+    QTimer::singleShot(0, &window, [line, &firstPaint] {
+        line->installEventFilter(&firstPaint);
+        line->update();
+    });
     return app.exec();
 }

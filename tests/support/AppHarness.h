@@ -53,7 +53,7 @@ inline void AnswerNextMessageBox(const QString& title, std::function<void()> whi
     QTimer::singleShot(0, qApp, [title, whileShown] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
-            AnswerNextMessageBox(title, whileShown);  // not up yet
+            AnswerNextMessageBox(title, whileShown); // not up yet
             return;
         }
         if (whileShown)
@@ -77,18 +77,17 @@ inline QString WriteTextFile(const QTemporaryDir& dir, const QString& name, cons
     return file.fileName();
 }
 
-
 // Widget tests run inside Tagwell's own application object, which routes
 // Control+Tab.
-#define TAGWELL_TEST_MAIN(TestClass)                        \
-    int main(int argc, char* argv[])                        \
-    {                                                       \
-        IPTCApplication app(argc, argv);                    \
-        QApplication::setApplicationName("Tagwell");        \
-        QApplication::setApplicationVersion("9.8.7");       \
-        TestClass test;                                     \
-        QTEST_SET_MAIN_SOURCE_PATH                          \
-        return QTest::qExec(&test, argc, argv);             \
+#define TAGWELL_TEST_MAIN(TestClass)                                                                                   \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        IPTCApplication app(argc, argv);                                                                               \
+        QApplication::setApplicationName("Tagwell");                                                                   \
+        QApplication::setApplicationVersion("9.8.7");                                                                  \
+        TestClass test;                                                                                                \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
 // Runs the action on the next modal window of type T once it is up.

@@ -13,10 +13,7 @@
 // A private data home for one test: the cart lives in a temporary folder.
 class CartFixture {
 public:
-    CartFixture() : m_home(std::make_unique<QTemporaryDir>())
-    {
-        qputenv("XDG_DATA_HOME", m_home->path().toUtf8());
-    }
+    CartFixture() : m_home(std::make_unique<QTemporaryDir>()) { qputenv("XDG_DATA_HOME", m_home->path().toUtf8()); }
 
     QString root() const { return IPTCCartPaths::cartRoot(); }
 

@@ -25,7 +25,7 @@
 class LocalHttpServer : public QObject {
 public:
     struct Request {
-        QByteArray line;  // "GET /ok?x=1 HTTP/1.1"
+        QByteArray line; // "GET /ok?x=1 HTTP/1.1"
         QHash<QByteArray, QByteArray> headers;
     };
 
@@ -128,8 +128,8 @@ private:
             body.clear();
             extra = "Location: " + url("/ok").toUtf8() + "\r\n";
         }
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" +
-                      extra + "Connection: close\r\n\r\n" + body);
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + extra +
+                      "Connection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 

@@ -10,21 +10,21 @@ struct TiffEntry {
     uint16_t tag;
     uint16_t type;
     uint32_t count;
-    uint32_t value;  // an offset; filled in for entries with a payload
+    uint32_t value; // an offset; filled in for entries with a payload
     std::string payload;
 };
 
 class TiffBuilder {
 public:
     bool bigEndian = false;
-    std::string header;  // replaces the 8-byte header when not empty
+    std::string header; // replaces the 8-byte header when not empty
     std::vector<TiffEntry> entries;
 
     // A directory holding the XMP packet under tag 700, after one other tag.
     static TiffBuilder WithPacket(const std::string& packet)
     {
         TiffBuilder builder;
-        builder.entries.push_back({256, 3, 1, 8, {}});  // image width
+        builder.entries.push_back({256, 3, 1, 8, {}}); // image width
         builder.entries.push_back({700, 1, static_cast<uint32_t>(packet.size()), 0, packet});
         return builder;
     }
@@ -43,7 +43,7 @@ public:
             }
             out += U16(e.tag) + U16(e.type) + U32(e.count) + U32(value);
         }
-        out += U32(0);  // no next directory
+        out += U32(0); // no next directory
         return out + payloads;
     }
 
@@ -67,8 +67,8 @@ inline std::string XmpDocument(const std::string& body, const std::string& names
 {
     return "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
            "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
-           "xmlns:photoshop=\"http://ns.adobe.com/photoshop/1.0/\"" + namespaces + ">" + body +
-           "</rdf:Description></rdf:RDF></x:xmpmeta>";
+           "xmlns:photoshop=\"http://ns.adobe.com/photoshop/1.0/\"" +
+           namespaces + ">" + body + "</rdf:Description></rdf:RDF></x:xmpmeta>";
 }
 
 // Nested bags, depth levels deep, inside dc:subject.

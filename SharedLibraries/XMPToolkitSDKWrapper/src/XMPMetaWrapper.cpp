@@ -131,7 +131,8 @@ const std::map<int, XMPPropertyDef>& PropertyTable()
 {
     namespace T = XMPPropertyType;
     static const std::map<int, XMPPropertyDef> table = {
-        {T::kSoftwareAgent, {.schemaNS = kXMPNamespaceXmpMM, .propPath = "History[1]/stEvt:softwareAgent", .isStructField = true}},
+        {T::kSoftwareAgent,
+         {.schemaNS = kXMPNamespaceXmpMM, .propPath = "History[1]/stEvt:softwareAgent", .isStructField = true}},
         {T::kRating, {.schemaNS = NS_XAP, .propPath = "Rating", .valueKind = kXMPValueInteger}},
         {T::kCreateDate, {.schemaNS = NS_XAP, .propPath = "CreateDate", .valueKind = kXMPValueDate}},
         {T::kGPSVersionID, {.schemaNS = NS_EXIF, .propPath = "GPSVersionID"}},
@@ -144,8 +145,10 @@ const std::map<int, XMPPropertyDef>& PropertyTable()
         {T::kHeadline, {.schemaNS = NS_PHOTOSHOP, .propPath = "Headline"}},
         {T::kKeywords, {.schemaNS = NS_DC, .propPath = "subject", .isArray = true}},
         {T::kPersonInImage, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "PersonInImage", .isArray = true}},
-        {T::kOrganisationInImageName, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "OrganisationInImageName", .isArray = true}},
-        {T::kOrganisationInImageCode, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "OrganisationInImageCode", .isArray = true}},
+        {T::kOrganisationInImageName,
+         {.schemaNS = kXMPNamespaceIptcExt, .propPath = "OrganisationInImageName", .isArray = true}},
+        {T::kOrganisationInImageCode,
+         {.schemaNS = kXMPNamespaceIptcExt, .propPath = "OrganisationInImageCode", .isArray = true}},
         {T::kSceneCode, {.schemaNS = NS_IPTC4XMP, .propPath = "Scene", .isArray = true}},
         {T::kCreator, {.schemaNS = NS_DC, .propPath = "creator", .isArray = true, .arrayOptions = kSeq}},
         {T::kCreatorJobTitle, {.schemaNS = NS_PHOTOSHOP, .propPath = "AuthorsPosition"}},
@@ -162,20 +165,46 @@ const std::map<int, XMPPropertyDef>& PropertyTable()
         {T::kCountryCode, {.schemaNS = NS_IPTC4XMP, .propPath = "CountryCode"}},
         {T::kSubjectCode, {.schemaNS = NS_IPTC4XMP, .propPath = "SubjectCode", .isArray = true}},
         {T::kIntellectualGenre, {.schemaNS = NS_IPTC4XMP, .propPath = "IntellectualGenre"}},
-        {T::kLocationCreatedSublocation, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "LocationCreated/Iptc4xmpExt:Sublocation", .isArray = true, .isStructField = true}},
-        {T::kLocationCreatedCity, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "LocationCreated/Iptc4xmpExt:City", .isArray = true, .isStructField = true}},
-        {T::kLocationCreatedProvinceState, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "LocationCreated/Iptc4xmpExt:ProvinceState", .isArray = true, .isStructField = true}},
-        {T::kLocationCreatedCountryName, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "LocationCreated/Iptc4xmpExt:CountryName", .isArray = true, .isStructField = true}},
-        {T::kLocationCreatedCountryCode, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "LocationCreated/Iptc4xmpExt:CountryCode", .isArray = true, .isStructField = true}},
-        {T::kLocationCreatedWorldRegion, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "LocationCreated/Iptc4xmpExt:WorldRegion", .isArray = true, .isStructField = true}},
+        {T::kLocationCreatedSublocation,
+         {.schemaNS = kXMPNamespaceIptcExt,
+          .propPath = "LocationCreated/Iptc4xmpExt:Sublocation",
+          .isArray = true,
+          .isStructField = true}},
+        {T::kLocationCreatedCity,
+         {.schemaNS = kXMPNamespaceIptcExt,
+          .propPath = "LocationCreated/Iptc4xmpExt:City",
+          .isArray = true,
+          .isStructField = true}},
+        {T::kLocationCreatedProvinceState,
+         {.schemaNS = kXMPNamespaceIptcExt,
+          .propPath = "LocationCreated/Iptc4xmpExt:ProvinceState",
+          .isArray = true,
+          .isStructField = true}},
+        {T::kLocationCreatedCountryName,
+         {.schemaNS = kXMPNamespaceIptcExt,
+          .propPath = "LocationCreated/Iptc4xmpExt:CountryName",
+          .isArray = true,
+          .isStructField = true}},
+        {T::kLocationCreatedCountryCode,
+         {.schemaNS = kXMPNamespaceIptcExt,
+          .propPath = "LocationCreated/Iptc4xmpExt:CountryCode",
+          .isArray = true,
+          .isStructField = true}},
+        {T::kLocationCreatedWorldRegion,
+         {.schemaNS = kXMPNamespaceIptcExt,
+          .propPath = "LocationCreated/Iptc4xmpExt:WorldRegion",
+          .isArray = true,
+          .isStructField = true}},
         {T::kTitle, {.schemaNS = NS_DC, .propPath = "title", .valueKind = kXMPValueLangAlt}},
         {T::kJobId, {.schemaNS = NS_PHOTOSHOP, .propPath = "TransmissionReference"}},
         {T::kInstructions, {.schemaNS = NS_PHOTOSHOP, .propPath = "Instructions"}},
         {T::kEditStatus, {.schemaNS = kXMPNamespacePhotoMechanic, .propPath = "EditStatus"}},
         {T::kCategory, {.schemaNS = NS_PHOTOSHOP, .propPath = "Category"}},
         {T::kSupplementalCategory1, {.schemaNS = NS_PHOTOSHOP, .propPath = "SupplementalCategories", .isArray = true}},
-        {T::kSupplementalCategory2, {.schemaNS = NS_PHOTOSHOP, .propPath = "SupplementalCategories", .isArray = true, .itemIndex = 2}},
-        {T::kSupplementalCategory3, {.schemaNS = NS_PHOTOSHOP, .propPath = "SupplementalCategories", .isArray = true, .itemIndex = 3}},
+        {T::kSupplementalCategory2,
+         {.schemaNS = NS_PHOTOSHOP, .propPath = "SupplementalCategories", .isArray = true, .itemIndex = 2}},
+        {T::kSupplementalCategory3,
+         {.schemaNS = NS_PHOTOSHOP, .propPath = "SupplementalCategories", .isArray = true, .itemIndex = 3}},
         {T::kContactAddress, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiAdrExtadr"}},
         {T::kContactCity, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiAdrCity"}},
         {T::kContactRegion, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiAdrRegion"}},
@@ -184,8 +213,18 @@ const std::map<int, XMPPropertyDef>& PropertyTable()
         {T::kContactEmail, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiEmailWork"}},
         {T::kContactPhone, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiTelWork"}},
         {T::kContactWebsite, {.schemaNS = NS_IPTC4XMP, .propPath = "CreatorContactInfo/Iptc4xmpCore:CiUrlWork"}},
-        {T::kCopyrightOwnerName, {.schemaNS = kXMPNamespacePlus, .propPath = "CopyrightOwner/plus:CopyrightOwnerName", .isArray = true, .isStructField = true, .arrayOptions = kSeq}},
-        {T::kImageCreatorName, {.schemaNS = kXMPNamespacePlus, .propPath = "ImageCreator/plus:ImageCreatorName", .isArray = true, .isStructField = true, .arrayOptions = kSeq}},
+        {T::kCopyrightOwnerName,
+         {.schemaNS = kXMPNamespacePlus,
+          .propPath = "CopyrightOwner/plus:CopyrightOwnerName",
+          .isArray = true,
+          .isStructField = true,
+          .arrayOptions = kSeq}},
+        {T::kImageCreatorName,
+         {.schemaNS = kXMPNamespacePlus,
+          .propPath = "ImageCreator/plus:ImageCreatorName",
+          .isArray = true,
+          .isStructField = true,
+          .arrayOptions = kSeq}},
         {T::kAdditionalModelInfo, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "AddlModelInfo"}},
         {T::kModelAge, {.schemaNS = kXMPNamespaceIptcExt, .propPath = "ModelAge", .isArray = true}},
     };
@@ -277,8 +316,8 @@ bool XMPMetaWrapper::GetValue(int type, XpString& value) const
         if (!xmp_has_property(m_SXMPMeta, def->schemaNS, ArrayItemPath(def->propPath, 1).c_str()))
             return false;
         XMPScopedString actualLang;
-        if (!xmp_get_localized_text(m_SXMPMeta, def->schemaNS, def->propPath, "en", "en-US", actualLang.ptr,
-                                    text.ptr, nullptr))
+        if (!xmp_get_localized_text(m_SXMPMeta, def->schemaNS, def->propPath, "en", "en-US", actualLang.ptr, text.ptr,
+                                    nullptr))
             return false;
         value = text.c_str();
         return true;
@@ -317,7 +356,8 @@ void XMPMetaWrapper::SetValue(int type, const XpString& value)
     if (type > XMPPropertyType::kMax)
         return;
     const XMPPropertyDef* def = type == XMPPropertyType::kCreateDate ? nullptr : Find(type);
-    if (type == XMPPropertyType::kCreateDate || (def && !def->isStructField && !def->isArray && def->valueKind == kXMPValueDate)) {
+    if (type == XMPPropertyType::kCreateDate ||
+        (def && !def->isStructField && !def->isArray && def->valueKind == kXMPValueDate)) {
         XmpDateTime now = CurrentDateTime();
         xmp_set_property_date(m_SXMPMeta, NS_XAP, "CreateDate", &now, 0);
         return;
@@ -333,8 +373,8 @@ void XMPMetaWrapper::SetValue(int type, const XpString& value)
             if (xmp_has_property(m_SXMPMeta, def->schemaNS, ArrayItemPath(def->propPath, def->itemIndex).c_str()))
                 xmp_set_array_item(m_SXMPMeta, def->schemaNS, def->propPath, def->itemIndex, value.GetBuffer(), 0);
             else
-                xmp_append_array_item(m_SXMPMeta, def->schemaNS, def->propPath, def->arrayOptions,
-                                      value.GetBuffer(), 0);
+                xmp_append_array_item(m_SXMPMeta, def->schemaNS, def->propPath, def->arrayOptions, value.GetBuffer(),
+                                      0);
         } else {
             AppendDistinctItems(*def, value);
         }

@@ -156,8 +156,8 @@ private:
     int m_maxDepth;
     int m_depth = 0;
     int m_namespaces = 0;
-    long long m_work = 0;         // the parser's comparisons among siblings
-    std::vector<int> m_children;  // named children so far, by depth
+    long long m_work = 0; // the parser's comparisons among siblings
+    std::vector<int> m_children; // named children so far, by depth
 };
 
 } // namespace

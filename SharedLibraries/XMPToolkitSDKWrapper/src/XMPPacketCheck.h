@@ -22,5 +22,4 @@ public:
     // byte-order mark or zero bytes); trailing NUL bytes, which some
     // writers add as a terminator, are allowed.
     static bool IsAcceptable(const char* data, size_t length, XpString& cause);
-
 };

@@ -5,7 +5,7 @@
 // Owns an exempi string for one scope.
 class XMPScopedString {
 public:
-    XMPScopedString() : ptr(xmp_string_new()) {}
+    XMPScopedString() : ptr(xmp_string_new()) { }
     ~XMPScopedString() { xmp_string_free(ptr); }
     XMPScopedString(const XMPScopedString&) = delete;
     XMPScopedString& operator=(const XMPScopedString&) = delete;

@@ -58,8 +58,8 @@ TEST(XMPMetaFileSave, NameGetsThePresetExtension)
         ASSERT_TRUE(reread.Load(dir.Path(c.written).c_str())) << c.written;
         EXPECT_EQ(Value(reread, 11), c.chosen);
     }
-    EXPECT_EQ(Listing(dir), (std::set<std::string>{"IPTC_001.xmp", "preset.xmp", "a.b", "photo.xmp",
-                                                   "name.with.dots.xmp"}));
+    EXPECT_EQ(Listing(dir),
+              (std::set<std::string>{"IPTC_001.xmp", "preset.xmp", "a.b", "photo.xmp", "name.with.dots.xmp"}));
 }
 
 TEST(XMPMetaFileSave, ByteFormOfAPreset)
@@ -94,7 +94,7 @@ TEST(XMPMetaFileSave, FailureLeavesThePreviousFileAlone)
     XMPMetaFile file;
     file.SetValue(40, std::string(5000, 'i').c_str());
     EXPECT_FALSE(file.Save(dir.Path("missing/p.xmp").c_str()));
-    EXPECT_FALSE(file.Save(dir.Path("folder.XMP").c_str()));  // a folder stands in the way
+    EXPECT_FALSE(file.Save(dir.Path("folder.XMP").c_str())); // a folder stands in the way
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path("folder.xmp")));
 
     // A write that fails half-way: the file size limit stops it in a child.
@@ -127,9 +127,10 @@ TEST(XMPMetaFileLoad, SidecarsNeedTheMarkerInTheirFirst100Bytes)
         {"upper.XMP", kHeadline, true},
         {"mixed.XmP", kHeadline, true},
         {"late.xmp", std::string(100, ' ') + kHeadline, false},
-        {"late99.xmp", std::string(90, ' ') + kHeadline, true},  // "<x:xmpmeta" ends at byte 100
+        {"late99.xmp", std::string(90, ' ') + kHeadline, true}, // "<x:xmpmeta" ends at byte 100
         {"nul.xmp", std::string("ab\0", 3) + kHeadline, false},
-        {"utf16.xmp", [] {
+        {"utf16.xmp",
+         [] {
              std::string wide("\xFF\xFE", 2);
              for (char c : kHeadline)
                  wide += std::string(1, c) + '\0';
@@ -305,11 +306,13 @@ TEST(XMPMetaFileInterop, ExiftoolReadsAPresetAsWritten)
 TEST(XMPMetaFileLoad, HostilePacketsAreRefusedWithTheirCause)
 {
     TempDir dir;
-    const std::string controls = XmpDocument("<photoshop:Headline>" + std::string(4096, '\x01') + "</photoshop:Headline>");
+    const std::string controls = XmpDocument("<photoshop:Headline>" + std::string(4096, '\x01') +
+                                             "</photoshop:Headline>");
     const std::string huge = XmpDocument("<photoshop:Headline>" + std::string(3 << 20, 'a') + "</photoshop:Headline>");
     const std::string badUtf8 = XmpDocument("<photoshop:Headline>\xC3\x28</photoshop:Headline>");
     const std::string nonChar = XmpDocument("<photoshop:Headline>\xEF\xBF\xBE</photoshop:Headline>");
-    const std::string wrapped = "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>" + controls + "<?xpacket end=\"w\"?>";
+    const std::string wrapped = "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>" + controls +
+                                "<?xpacket end=\"w\"?>";
     std::string utf16;
     for (char c : XmpDocument("<photoshop:Headline>\x02</photoshop:Headline>")) {
         utf16 += c;

@@ -106,7 +106,7 @@ TEST(XMPMetaWrapper, ListsKeepWhatTheyHoldAndTheirForm)
 TEST(XMPMetaWrapper, SupplementalCategoriesKeepTheirPositions)
 {
     XMPMetaWrapper first;
-    first.SetValue(44, "x");  // no array yet: appended as item 1
+    first.SetValue(44, "x"); // no array yet: appended as item 1
     EXPECT_EQ(Items(first, NS_PHOTOSHOP, "SupplementalCategories"), (std::vector<std::string>{"x"}));
 
     XMPMetaWrapper w;
@@ -119,7 +119,7 @@ TEST(XMPMetaWrapper, SupplementalCategoriesKeepTheirPositions)
     EXPECT_EQ(Get(w, 44), "x");
     EXPECT_EQ(Get(w, 45, &ok), "");
     EXPECT_FALSE(ok);
-    w.SetValue(43, "a, b");  // replaces item 1 whole, no splitting
+    w.SetValue(43, "a, b"); // replaces item 1 whole, no splitting
     EXPECT_EQ(Items(w, NS_PHOTOSHOP, "SupplementalCategories"), (std::vector<std::string>{"a, b", "x"}));
 }
 
@@ -179,7 +179,7 @@ TEST(XMPMetaWrapper, DateIntegerAndCodesWithoutAProperty)
     XMPMetaWrapper w;
     bool ok = false;
     EXPECT_EQ(Get(w, 2, &ok), "");
-    EXPECT_TRUE(ok);  // the date code reads as found even when absent
+    EXPECT_TRUE(ok); // the date code reads as found even when absent
 
     const time_t before = time(nullptr);
     w.SetValue(2, "ignored");
@@ -190,7 +190,7 @@ TEST(XMPMetaWrapper, DateIntegerAndCodesWithoutAProperty)
     EXPECT_NE(date.find('T'), std::string::npos) << date;
 
     EXPECT_EQ(Get(w, 1, &ok), "");
-    EXPECT_FALSE(ok);  // an integer is not read as text
+    EXPECT_FALSE(ok); // an integer is not read as text
     int rating = -7;
     EXPECT_FALSE(w.GetIntValue(1, rating));
     EXPECT_EQ(rating, -7);
@@ -209,7 +209,7 @@ TEST(XMPMetaWrapper, DateIntegerAndCodesWithoutAProperty)
     }
     EXPECT_EQ(Serialized(w), before8);
 
-    w.SetValue(0, "Agent");  // History[1] does not exist: nothing is written
+    w.SetValue(0, "Agent"); // History[1] does not exist: nothing is written
     EXPECT_EQ(Property(w, kXMPNamespaceXmpMM, "History"), "<absent>");
     Get(w, 0, &ok);
     EXPECT_FALSE(ok);
@@ -223,7 +223,7 @@ TEST(XMPMetaWrapper, EveryFormCodeReadsBackWhatWasWritten)
         codes.push_back(code);
     for (int code : codes) {
         if (code == 44 || code == 45)
-            continue;  // written after 43 below
+            continue; // written after 43 below
         w.SetValue(code, ("value " + std::to_string(code)).c_str());
     }
     w.SetValue(44, "value 44");

@@ -43,16 +43,16 @@ TEST(XMPNestingGuard, CountsElementDepth)
     } cases[] = {
         {Nested(4), true},
         {Nested(5), false},
-        {Nested(4) + Nested(4), true},                            // siblings do not add up
-        {"<a><b/><c/><d/><e/><f/></a>", true},                    // empty elements close themselves
+        {Nested(4) + Nested(4), true}, // siblings do not add up
+        {"<a><b/><c/><d/><e/><f/></a>", true}, // empty elements close themselves
         {"<a><b><c><d><!-- <x><y><z> --></d></c></b></a>", true}, // comments
         {"<a><b><c><d><![CDATA[<x><y>]]></d></c></b></a>", true},
         {"<?xml version=\"1.0\"?><?pi <x><y><z>?>" + Nested(4), true},
-        {"<a><b><c><d t=\"/>\" u='>'><e>", false},               // quotes hide > and />
+        {"<a><b><c><d t=\"/>\" u='>'><e>", false}, // quotes hide > and />
         {"<!DOCTYPE a [<!ELEMENT a ANY>]>" + Nested(4), true},
-        {"</a></a></a>" + Nested(5), false},                     // stray end tags do not buy depth
+        {"</a></a></a>" + Nested(5), false}, // stray end tags do not buy depth
         {Nested(4, "<a x=\"1\">"), true},
-        {std::string(100, '<'), true},                           // no element at all
+        {std::string(100, '<'), true}, // no element at all
     };
     for (const Case& c : cases)
         EXPECT_EQ(Within(c.text, 4), c.within) << c.text;
