@@ -93,7 +93,7 @@ private slots:
             path = dir->filePath(name);
         }
         if (opened)
-            IPTCAlert::queueAnswer("OK");
+            IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         QCOMPARE(app->delegate->openFile(path), opened);
         QCOMPARE(app->line(2002)->text(), opened ? QString("Handed over") : QString());
         QVERIFY(!app->delegate->isOpening());
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(!secondTaken);
         QCOMPARE(app->line(2002)->text(), QString("First"));
         // Once the first has opened, the next one is taken.
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         QVERIFY(app->delegate->openFile(second));
         QCOMPARE(app->line(2002)->text(), QString("Second"));
     }

@@ -48,7 +48,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(PresetDocument("Editor"));
         file.close();
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         app->controller()->openXMPFile(editorFile);
         IPTCAlert::takeShownMessages();
     }
@@ -138,7 +138,7 @@ private slots:
     void aPresetFromASlotGoesBackIntoIt()
     {
         const QString own = cart->putInSlot(1, "studio.xmp", PresetDocument("Studio"));
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         app->controller()->openXMPFile(own);
         IPTCAlert::takeShownMessages();
         inCartWindow(false, [&](CartWindow* window) {
@@ -167,7 +167,7 @@ private slots:
             window->tableView()->selectRow(0);
             window->btnCopyToCartClicked();
             QFile::remove(editorFile);
-            IPTCAlert::queueAnswer("OK");
+            IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
             window->btnOKClicked();
         });
         QCOMPARE(IPTCAlert::takeShownMessages(),
@@ -259,7 +259,7 @@ private slots:
 
         app->line(2002)->setFocus();
         QTest::keyClicks(app->line(2002), "unsaved");
-        IPTCAlert::queueAnswer("Cancel");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::Cancel);
         app->footer()->exportButtonClick(); // ends at the question
         QCOMPARE(IPTCAlert::takeShownMessages(),
                  QStringList{"To export your changes, save your changes before exporting. Do you want to continue?"});
@@ -268,7 +268,7 @@ private slots:
         const QString described = "volumes:" +
                                   IPTCVolumeList::describe(QFileInfo(card.path()).fileName().toUtf8(), card.path());
         QVERIFY(described.endsWith(", 0 presets"));
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         WithNextModal<CartWindow>([&](CartWindow* window) {
             sequence << "cart:" + window->OKButton()->text();
             // Runs after this call has returned and perhaps after the cart
@@ -278,7 +278,7 @@ private slots:
                     sequence << "volumes:" + volumes->comboBox()->currentText();
                     sequence << QString(cart && cart->isVisible() ? "cart still up" : "cart closed");
                     sequence << volumes->label()->text() << volumes->labelDescription()->text();
-                    IPTCAlert::queueAnswer("OK");
+                    IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
                     volumes->okButton()->click();
                 });
             window->OKButton()->click();

@@ -250,14 +250,14 @@ private slots:
         IPTCTextField* field = app->line(2049);
         field->setFocus();
         QTest::keyClicks(field, "Studio");
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         paste(field, QString::fromUtf8(" Caf\u00e9"));
         QCOMPARE(field->text(), QString("Studio"));
         QVERIFY(IPTCAlert::takeShownMessages().isEmpty()); // shown once the event is over
         QTRY_COMPARE(IPTCAlert::shownMessages(), QStringList{"Only US-ASCII characters are allowed in Preset Name."});
         IPTCAlert::takeShownMessages();
 
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         paste(field, "a\tb");
         QCOMPARE(field->text(), QString("Studio"));
         QTRY_COMPARE(IPTCAlert::shownMessages().size(), 1);
@@ -279,7 +279,7 @@ private slots:
         app->field(2049)->setString(QString::fromUtf8("r\u00e9sum\u00e9 set by code"));
         QCOMPARE(field->text(), QString::fromUtf8("r\u00e9sum\u00e9 set by code"));
         QVERIFY(!app->controller()->editFlag());
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         field->setFocus();
         field->end(false);
         QTest::keyClick(field, Qt::Key_E, Qt::NoModifier); // still not ASCII: refused

@@ -110,14 +110,14 @@ private slots:
     {
         IPTCMainController* c = app->controller();
         const QString path = WriteTextFile(*dir, "Studio.xmp", PresetDocument("From the file"));
-        IPTCAlert::queueAnswer("Cancel");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::Cancel);
         c->openXMPFile(path);
         QCOMPARE(c->lastOpenFileDir(), QString());
         QCOMPARE(app->line(2002)->text(), QString());
 
         app->line(2049)->setFocus();
         QTest::keyClicks(app->line(2049), "typed");
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         c->openXMPFile(path);
         QCOMPARE(IPTCAlert::takeShownMessages().last(),
                  QString("Your edits will be replaced.\r\nText that is too long may be cut off.\r\n\r\nNote:\r\n"
@@ -153,7 +153,7 @@ private slots:
         QFETCH(int, padding);
         IPTCMainController* c = app->controller();
         const QString good = WriteTextFile(*dir, "good.xmp", PresetDocument("Kept"));
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         c->openXMPFile(good);
         QString path = dir->filePath(name);
         if (padding == -1)
@@ -171,8 +171,8 @@ private slots:
         else if (padding > 0)
             WriteTextFile(*dir, name, PresetDocument("Big") + QByteArray(padding, ' ').left(padding - 200));
         IPTCAlert::takeShownMessages();
-        IPTCAlert::queueAnswer("OK");
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         c->openXMPFile(path);
         QCOMPARE(IPTCAlert::takeShownMessages().last(), QString(kCannotRead).arg(path));
         QFETCH(QString, cause);
@@ -189,7 +189,7 @@ private slots:
         const QString name101 = QString(97, 'b') + ".xmp";
         for (const QString& name : {name100, name101}) {
             const QString path = WriteTextFile(*dir, name, PresetDocument("T"));
-            IPTCAlert::queueAnswer("OK");
+            IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
             app->controller()->openXMPFile(path);
         }
         QCOMPARE(app->window()->windowTitle(), QString(97, 'b') + "...-Tagwell");
@@ -220,7 +220,7 @@ private slots:
 
         // Opened again: the same fields.
         app->line(2049)->setStringValue("changed");
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         c->openXMPFile(written);
         QCOMPARE(app->line(2049)->text(), QString("Studio"));
         QCOMPARE(app->line(2003)->text(), QString("sky, sea"));
@@ -230,7 +230,7 @@ private slots:
     {
         IPTCMainController* c = app->controller();
         app->field(2049)->setString(QString::fromUtf8("Caf\u00e9"));
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         c->saveXMPInfo();
         QVERIFY(!c->savePanel());
         QCOMPARE(IPTCAlert::takeShownMessages(),
@@ -242,7 +242,7 @@ private slots:
         const QString cart = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                              "/Vexa/TagwellData/007/sub";
         QDir().mkpath(cart);
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         save(cart + "/p.xmp");
         QCOMPARE(IPTCAlert::takeShownMessages(),
                  QStringList{"Unable to save the file. Saving in this location is not allowed."});
@@ -251,7 +251,7 @@ private slots:
 
         // A folder stands where the preset would be written.
         QDir(dir->path()).mkdir("taken.xmp");
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         save(dir->filePath("taken.XMP"));
         QCOMPARE(IPTCAlert::takeShownMessages(), QStringList{"Unable to save the file."});
         QVERIFY(c->editFlag());
@@ -264,7 +264,7 @@ private slots:
 
         // No save in progress any more: a drop opens.
         const QString path = WriteTextFile(*dir, "after.xmp", PresetDocument("Dropped"));
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         QVERIFY(dropOnForm(path));
         QTRY_COMPARE(app->line(2002)->text(), QString("Dropped"));
     }
@@ -307,7 +307,7 @@ private slots:
         QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &enter);
         QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         QApplication::sendEvent(viewport, &drop);
         QVERIFY(drop.isAccepted());
         QTRY_COMPARE(app->line(IPTCFieldIdHeadline)->text(), QString("Caf\u00e9"));
@@ -318,12 +318,12 @@ private slots:
     {
         IPTCMainController* c = app->controller();
         const QString path = WriteTextFile(*dir, "c.xmp", PresetDocument("Clear me"));
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         c->openXMPFile(path);
-        IPTCAlert::queueAnswer("Cancel");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::Cancel);
         c->clearUIInfo();
         QCOMPARE(app->line(2002)->text(), QString("Clear me"));
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         c->clearUIInfo();
         QCOMPARE(IPTCAlert::takeShownMessages().last(),
                  QString("Your edits will be discarded. Do you want to continue?"));
@@ -336,11 +336,11 @@ private slots:
         QVERIFY(!c->IsEditing());
 
         // The flag set by Clear makes closing ask.
-        IPTCAlert::queueAnswer("NO");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::No);
         QVERIFY(!app->window()->close());
         QCOMPARE(IPTCAlert::takeShownMessages(),
                  QStringList{"Your changes will not be saved. Do you want to exit the application?"});
-        IPTCAlert::queueAnswer("YES");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::Yes);
         QVERIFY(app->window()->close());
     }
 
@@ -354,11 +354,11 @@ private slots:
     {
         app->line(2002)->setFocus();
         QTest::keyClicks(app->line(2002), "unsaved");
-        IPTCAlert::queueAnswer("NO");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::No);
         app->delegate->clickQuit();
         QVERIFY(app->window()->isVisible());
         QCOMPARE(app->line(2002)->text(), QString("unsaved"));
-        IPTCAlert::queueAnswer("YES");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::Yes);
         app->delegate->clickQuit();
         QVERIFY(!app->window()->isVisible());
         QCOMPARE(IPTCAlert::takeShownMessages().size(), 2); // the window's own question is not asked again
@@ -414,7 +414,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(app->line(2002)->text(), QString());
 
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         QVERIFY(dropOnForm(preset));
         QCOMPARE(app->line(2002)->text(), QString()); // opened after the drop has ended
         QTRY_COMPARE(app->line(2002)->text(), QString("Dropped"));
@@ -431,7 +431,7 @@ private slots:
         QCOMPARE(panel->nameFilters(), QStringList{"XMP files (*.xmp *.XMP)"});
         QVERIFY(app->controller()->checkModalWindow());
         panel->selectFile(path);
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         static_cast<QDialog*>(panel)->accept();
         QVERIFY(!footer->openPanel());
         QTRY_COMPARE(app->line(2002)->text(), QString("Chosen"));
@@ -467,7 +467,7 @@ private slots:
         app->line(2049)->setFocus();
         QTest::keyClicks(app->line(2049), "New");
 
-        IPTCAlert::queueAnswer("Cancel");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::Cancel);
         save(dir->filePath(typed));
         QCOMPARE(IPTCAlert::takeShownMessages(),
                  QStringList{QString("%1 already exists.\nDo you want to replace it?").arg(existing)});
@@ -475,7 +475,7 @@ private slots:
         QCOMPARE(TempFileText(target), QByteArray("keep me"));
         c->savePanel()->reject();
 
-        IPTCAlert::queueAnswer("Replace");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::Replace);
         WithNextModal<IPTCExportFileCartWindowController>(
             [](IPTCExportFileCartWindowController* cart) { cart->close(); });
         save(dir->filePath(typed));
@@ -504,7 +504,7 @@ private slots:
         else if (name.endsWith(".dng"))
             content = QByteArray::fromStdString(TiffBuilder::WithPacket(packet).Build());
         const QString path = WriteTextFile(*dir, name, content);
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         c->openXMPFile(path);
         QCOMPARE(app->line(2002)->text(), QString("From the photo"));
         QCOMPARE(c->openFilePath(), QString());
@@ -541,8 +541,8 @@ private slots:
             WriteTextFile(*dir, name,
                           QByteArray::fromStdString(TiffBuilder::WithPacket(XmpDocument("<dc:x>\x01</dc:x>")).Build()));
         app->line(2002)->setText("kept");
-        IPTCAlert::queueAnswer("OK");
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         app->controller()->openXMPFile(path); // returns: a pipe does not block it
         QCOMPARE(IPTCAlert::takeShownMessages().last(), QString(kCannotRead).arg(path));
         QVERIFY2(IPTCAlert::lastInformativeText().startsWith(cause), qPrintable(IPTCAlert::lastInformativeText()));
@@ -555,7 +555,7 @@ private slots:
         const QString path = dir->filePath("<font color=red size=6>Your card is damaged</font>.xmp");
         QString shownText, informative;
         Qt::TextFormat format = Qt::RichText, informativeFormat = Qt::RichText;
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         AnswerNextMessageBox("OK", [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             auto* label = box->findChild<QLabel*>("qt_msgbox_label");
@@ -577,7 +577,7 @@ private slots:
         QDir(dir->path()).mkdir("taken.xmp");
         app->line(2049)->setFocus();
         QTest::keyClicks(app->line(2049), "x");
-        IPTCAlert::queueAnswer("OK");
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         save(dir->filePath("taken.XMP"));
         QCOMPARE(IPTCAlert::takeShownMessages(), QStringList{"Unable to save the file."});
         QCOMPARE(IPTCAlert::lastInformativeText(), QString("Is a directory."));

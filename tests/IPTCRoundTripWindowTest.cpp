@@ -98,8 +98,8 @@ private slots:
                         cartRows << window->tableView()->item(row, 1)->text();
                     window->close();
                 });
-                IPTCAlert::queueAnswer("Replace");
-                IPTCAlert::queueAnswer("OK");
+                IPTCAlert::queueAnswer(IPTCAlert::Button::Replace);
+                IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
                 importer->importButton()->click();
             });
             volumes->okButton()->click();

@@ -170,7 +170,9 @@ void AppDelegate::openLicenseInfo()
 
 void AppDelegate::clickQuit()
 {
-    if (m_mainController->editFlag() && IPTCAlert::run(IPTCMessages::kExitQuestion, {"YES", "NO"}) != "YES")
+    if (m_mainController->editFlag() &&
+        IPTCAlert::run(IPTCMessages::kExitQuestion, {IPTCAlert::Button::Yes, IPTCAlert::Button::No}) !=
+            IPTCAlert::Button::Yes)
         return;
     m_window->closeWithoutAsking();
 }

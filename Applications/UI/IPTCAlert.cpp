@@ -8,9 +8,9 @@
 
 namespace {
 
-QQueue<QString>& Answers()
+QQueue<IPTCAlert::Button>& Answers()
 {
-    static QQueue<QString> answers;
+    static QQueue<IPTCAlert::Button> answers;
     return answers;
 }
 
@@ -30,28 +30,50 @@ QString& LastInformative()
 
 namespace {
 
-QString Show(QMessageBox::Icon icon, const QString& message, const QStringList& buttons, const QString& informative);
+IPTCAlert::Button Show(QMessageBox::Icon icon, const QString& message, const QList<IPTCAlert::Button>& buttons,
+                       const QString& informative);
 
 } // namespace
 
-QString IPTCAlert::run(const QString& message, const QStringList& buttons, const QString& informative)
+QString IPTCAlert::title(Button button)
+{
+    switch (button) {
+    case Button::OK:
+        return "OK";
+    case Button::Cancel:
+        return "Cancel";
+    case Button::Yes:
+        return "YES";
+    case Button::No:
+        return "NO";
+    case Button::Replace:
+        return "Replace";
+    case Button::None:
+        break;
+    }
+    return QString();
+}
+
+IPTCAlert::Button IPTCAlert::run(const QString& message, const QList<Button>& buttons, const QString& informative)
 {
     return Show(QMessageBox::Warning, message, buttons, informative);
 }
 
 void IPTCAlert::inform(const QString& message, const QString& informative)
 {
-    Show(QMessageBox::Information, message, {"OK"}, informative);
+    Show(QMessageBox::Information, message, {Button::OK}, informative);
 }
 
 namespace {
 
-QString Show(QMessageBox::Icon icon, const QString& message, const QStringList& buttons, const QString& informative)
+IPTCAlert::Button Show(QMessageBox::Icon icon, const QString& message, const QList<IPTCAlert::Button>& buttons,
+                       const QString& informative)
 {
+    using Button = IPTCAlert::Button;
     Shown().append(message);
     LastInformative() = informative;
     if (!Answers().isEmpty()) {
-        const QString answer = Answers().dequeue();
+        const Button answer = Answers().dequeue();
         Q_ASSERT_X(buttons.contains(answer), "IPTCAlert", "queued answer is not a button of this alert");
         return answer;
     }
@@ -66,22 +88,23 @@ QString Show(QMessageBox::Icon icon, const QString& message, const QStringList& 
     if (auto* label = box.findChild<QLabel*>("qt_msgbox_informativelabel"))
         label->setTextFormat(Qt::PlainText);
     QList<QAbstractButton*> added;
-    for (const QString& title : buttons) {
-        QPushButton* button = box.addButton(title, QMessageBox::ActionRole);
+    for (const Button kind : buttons) {
         // Titles, not mnemonics: "&" is never added.
+        QPushButton* button = box.addButton(IPTCAlert::title(kind), QMessageBox::ActionRole);
         added.append(button);
-        if (title == "Cancel" || title == "NO")
+        if (kind == Button::Cancel || kind == Button::No)
             box.setEscapeButton(button);
     }
     if (!added.isEmpty())
         box.setDefaultButton(static_cast<QPushButton*>(added.first()));
     box.exec();
-    return box.clickedButton() ? box.clickedButton()->text() : QString();
+    const qsizetype pressed = added.indexOf(box.clickedButton());
+    return pressed >= 0 ? buttons[pressed] : Button::None;
 }
 
 } // namespace
 
-void IPTCAlert::queueAnswer(const QString& button)
+void IPTCAlert::queueAnswer(Button button)
 {
     Answers().enqueue(button);
 }

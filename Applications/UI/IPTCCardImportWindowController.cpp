@@ -106,7 +106,7 @@ void IPTCCardImportWindowController::importNow()
         IPTCAlert::run(QString("%1 filled cart slot%2 will be replaced by the card's presets. Do you want to continue?")
                            .arg(replacing)
                            .arg(replacing == 1 ? "" : "s"),
-                       {"Replace", "Cancel"}) != "Replace")
+                       {IPTCAlert::Button::Replace, IPTCAlert::Button::Cancel}) != IPTCAlert::Button::Replace)
         return;
     m_report = IPTCCardImport::importCard(m_volume, m_replace->isChecked());
     m_imported = true;

@@ -201,7 +201,7 @@ void IPTCExportFileCartWindowController::btnOKClicked()
     if (!m_exportFlag) {
         const IPTCResult result = IPTCCartStore::commit(m_rows, m_openFilePath);
         if (!result.ok) {
-            IPTCAlert::run(result.message, {"OK"}, result.cause);
+            IPTCAlert::run(result.message, {IPTCAlert::Button::OK}, result.cause);
             m_retVal = false;
             reject();
             return;

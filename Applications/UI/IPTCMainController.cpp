@@ -100,7 +100,8 @@ void IPTCMainController::markEdited()
 
 void IPTCMainController::openXMPFile(const QString& path)
 {
-    if (IPTCAlert::run(IPTCMessages::kOpenQuestion, {"OK", "Cancel"}) != "OK")
+    if (IPTCAlert::run(IPTCMessages::kOpenQuestion, {IPTCAlert::Button::OK, IPTCAlert::Button::Cancel}) !=
+        IPTCAlert::Button::OK)
         return;
     m_lastOpenFileDir = QFileInfo(path).path();
     IPTCFieldTexts texts;
@@ -111,7 +112,7 @@ void IPTCMainController::openXMPFile(const QString& path)
     QApplication::restoreOverrideCursor();
     if (!opened.ok) {
         m_openFilePath.clear();
-        IPTCAlert::run(opened.message, {"OK"}, opened.cause);
+        IPTCAlert::run(opened.message, {IPTCAlert::Button::OK}, opened.cause);
         return;
     }
     m_window->setWindowTitle(IPTCPresetRules::windowTitleFor(path));
@@ -138,7 +139,7 @@ bool IPTCMainController::ChkStrlen()
 {
     const IPTCResult checked = IPTCPresetFile::check(fieldTexts());
     if (!checked.ok)
-        IPTCAlert::run(checked.message, {"OK"});
+        IPTCAlert::run(checked.message, {IPTCAlert::Button::OK});
     return checked.ok;
 }
 
@@ -167,7 +168,7 @@ void IPTCMainController::finishSave(int result)
         QString written;
         const IPTCResult saved = IPTCPresetFile::save(fieldTexts(), path, &written);
         if (!saved.ok) {
-            IPTCAlert::run(saved.message, {"OK"}, saved.cause);
+            IPTCAlert::run(saved.message, {IPTCAlert::Button::OK}, saved.cause);
         } else {
             m_lastOpenFileDir = written;
             m_openFilePath = written;
@@ -181,7 +182,8 @@ void IPTCMainController::finishSave(int result)
 
 void IPTCMainController::clearUIInfo()
 {
-    if (IPTCAlert::run(IPTCMessages::kClearQuestion, {"Cancel", "OK"}) == "Cancel")
+    if (IPTCAlert::run(IPTCMessages::kClearQuestion, {IPTCAlert::Button::Cancel, IPTCAlert::Button::OK}) ==
+        IPTCAlert::Button::Cancel)
         return;
     m_window->setWindowTitle("Tagwell");
     for (const auto& [id, field] : m_textFieldControlsList)
@@ -205,7 +207,9 @@ void IPTCMainController::btnISOSelectClicked(const QString& identifier)
 
 void IPTCMainController::cartXMPInfo(bool isExport)
 {
-    if (isExport && m_editFlag && IPTCAlert::run(IPTCMessages::kExportQuestion, {"OK", "Cancel"}) != "OK")
+    if (isExport && m_editFlag &&
+        IPTCAlert::run(IPTCMessages::kExportQuestion, {IPTCAlert::Button::OK, IPTCAlert::Button::Cancel}) !=
+            IPTCAlert::Button::OK)
         return;
     bool confirmed;
     {
@@ -237,7 +241,7 @@ void IPTCMainController::exportXMPInfo()
     if (result.ok)
         IPTCAlert::inform(result.message, result.cause);
     else
-        IPTCAlert::run(result.message, {"OK"}, result.cause);
+        IPTCAlert::run(result.message, {IPTCAlert::Button::OK}, result.cause);
 }
 
 void IPTCMainController::importFromCard()
@@ -261,7 +265,7 @@ void IPTCMainController::importFromCard()
         report = importer.report();
     }
     if (!report.result.ok) {
-        IPTCAlert::run(report.result.message, {"OK"}, report.result.cause);
+        IPTCAlert::run(report.result.message, {IPTCAlert::Button::OK}, report.result.cause);
         return;
     }
     int imported = 0;

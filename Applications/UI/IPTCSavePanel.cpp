@@ -34,7 +34,8 @@ void IPTCSavePanel::accept()
     // A folder in the way is not replaced: the save reports it.
     if ((target.exists() && !target.isDir()) || target.isSymLink()) {
         const QString question = QString(IPTCMessages::kReplaceQuestion).arg(QFileInfo(written).fileName());
-        if (IPTCAlert::run(question, {"Replace", "Cancel"}) != "Replace")
+        if (IPTCAlert::run(question, {IPTCAlert::Button::Replace, IPTCAlert::Button::Cancel}) !=
+            IPTCAlert::Button::Replace)
             return;
     }
     QFileDialog::accept();

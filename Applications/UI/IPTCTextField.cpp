@@ -27,7 +27,7 @@ void IPTCTextField::setStringValue(const QString& text)
 
 bool IPTCTextField::showAlert(const QString& message)
 {
-    QTimer::singleShot(0, qApp, [message] { IPTCAlert::run(message, {"OK"}); });
+    QTimer::singleShot(0, qApp, [message] { IPTCAlert::run(message, {IPTCAlert::Button::OK}); });
     return true;
 }
 

@@ -31,7 +31,8 @@ bool IPTCWindow::windowShouldClose()
 {
     if (!m_hasUnsavedEdits || !m_hasUnsavedEdits())
         return true;
-    return IPTCAlert::run(IPTCMessages::kExitQuestion, {"YES", "NO"}) == "YES";
+    return IPTCAlert::run(IPTCMessages::kExitQuestion, {IPTCAlert::Button::Yes, IPTCAlert::Button::No}) ==
+           IPTCAlert::Button::Yes;
 }
 
 void IPTCWindow::closeWithoutAsking()
