@@ -2,6 +2,7 @@
 
 #include "CartFixture.h"
 #include "IPTCCardExport.h"
+#include "IPTCCardLayout.h"
 #include "IPTCFileName.h"
 
 #include "PresetDocument.h"
@@ -15,7 +16,7 @@ class IPTCCardExportTest : public QObject {
 
     QStringList onCard() const
     {
-        return QDir(IPTCCardExport::cardFolder(card->path()))
+        return QDir(IPTCCardLayout::presetFolder(card->path()))
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
@@ -29,7 +30,7 @@ class IPTCCardExportTest : public QObject {
 
     void putOnCard(const QStringList& names, const QByteArray& content = "old")
     {
-        const QString folder = IPTCCardExport::cardFolder(card->path());
+        const QString folder = IPTCCardLayout::presetFolder(card->path());
         QDir().mkpath(folder);
         for (const QString& name : names) {
             QFile file(folder + name);
@@ -56,14 +57,14 @@ private slots:
         QCOMPARE(onCard(), QStringList({"IPTC_001.xmp", "IPTC_004.xmp", "IPTC_020.xmp"}));
         QCOMPARE(QDir(card->filePath("PRIVATE/VEXA")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"CAM_META"}); // no staging folder left behind
-        QFile copy(IPTCCardExport::cardFolder(card->path()) + "IPTC_004.xmp");
+        QFile copy(IPTCCardLayout::presetFolder(card->path()) + "IPTC_004.xmp");
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), PresetDocument("4")); // byte for byte
     }
 
     void anOldCardIsReplacedWhole()
     {
-        const QString folder = IPTCCardExport::cardFolder(card->path());
+        const QString folder = IPTCCardLayout::presetFolder(card->path());
         QDir().mkpath(folder);
         for (int i = 1; i <= 10; ++i) {
             QFile old(folder + QString::asprintf("IPTC_%03d.xmp", i));
@@ -77,7 +78,7 @@ private slots:
     void anEmptyCartLeavesAnEmptyFolder()
     {
         QCOMPARE(exportNow(), QString("Exporting completed."));
-        QVERIFY(QFileInfo(IPTCCardExport::cardFolder(card->path())).isDir());
+        QVERIFY(QFileInfo(IPTCCardLayout::presetFolder(card->path())).isDir());
         QCOMPARE(onCard(), QStringList());
     }
 

@@ -15,6 +15,7 @@
 #include "AppHarness.h"
 #include "CartFixture.h"
 #include "IPTCCardExport.h"
+#include "IPTCCardLayout.h"
 #include "IPTCExportWindowController.h"
 #include "IPTCVolumeList.h"
 
@@ -54,7 +55,7 @@ class IPTCCardMountTest : public QObject {
 
     QStringList onCard(const QString& card) const
     {
-        return QDir(IPTCCardExport::cardFolder(card)).entryList(QDir::Files);
+        return QDir(IPTCCardLayout::presetFolder(card)).entryList(QDir::Files);
     }
 
     void fillCart(const QList<int>& numbers, int padding = 0)
@@ -222,10 +223,10 @@ private slots:
             QVERIFY(IPTCCardExport::exportTo(card).ok);
             QCOMPARE(onCard(card), newSet);
             // Back to the old set for the next round.
-            QDir(IPTCCardExport::cardFolder(card)).removeRecursively();
-            QDir().mkpath(IPTCCardExport::cardFolder(card));
+            QDir(IPTCCardLayout::presetFolder(card)).removeRecursively();
+            QDir().mkpath(IPTCCardLayout::presetFolder(card));
             for (const QString& name : oldSet) {
-                QFile file(IPTCCardExport::cardFolder(card) + name);
+                QFile file(IPTCCardLayout::presetFolder(card) + name);
                 QVERIFY(file.open(QIODevice::WriteOnly));
             }
             Sh("sync");
@@ -244,9 +245,9 @@ private slots:
             for (int i = 0; i < window.comboBox()->count(); ++i)
                 before << window.comboBox()->itemText(i);
             const QString card = insertCard("NEWCARD");
-            QDir().mkpath(IPTCCardExport::cardFolder(card));
+            QDir().mkpath(IPTCCardLayout::presetFolder(card));
             for (const char* name : {"IPTC_001.xmp", "IPTC_002.xmp"}) {
-                QFile file(IPTCCardExport::cardFolder(card) + name);
+                QFile file(IPTCCardLayout::presetFolder(card) + name);
                 file.open(QIODevice::WriteOnly);
             }
             QTRY_VERIFY(window.comboBox()->findData(QByteArray("NEWCARD")) >= 0);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "IPTCCardLayout.h"
 #include "IPTCCartLock.h"
 #include "IPTCCartPaths.h"
 #include "IPTCCartStore.h"
@@ -23,11 +24,11 @@
 
 namespace {
 
-constexpr char kPrivate[] = "PRIVATE";
-constexpr char kVexa[] = "VEXA";
-constexpr char kCamMeta[] = "CAM_META";
-constexpr char kStaged[] = "CAM_META.new";
-constexpr char kAside[] = "CAM_META.old";
+constexpr const char* kPrivate = IPTCCardLayout::kPrivate;
+constexpr const char* kVexa = IPTCCardLayout::kMaker;
+constexpr const char* kCamMeta = IPTCCardLayout::kPresets;
+constexpr const char* kStaged = IPTCCardLayout::kStaged;
+constexpr const char* kAside = IPTCCardLayout::kAside;
 
 struct SlotFile {
     int slot;
@@ -182,11 +183,6 @@ bool WriteFile(int folder, const char* name, const SlotFile& file, int& err)
 
 } // namespace
 
-QString IPTCCardExport::cardFolder(const QString& volumePath)
-{
-    return volumePath + "/PRIVATE/VEXA/CAM_META/";
-}
-
 QString IPTCCardExport::corruptedSlotMessage(int slot)
 {
     return QString("Unable to export. Preset file in cart \" No: [%1] \" is corrupted. Please copy the preset file to "
@@ -241,7 +237,7 @@ IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
         return Failed(cause);
     }
     for (const SlotFile& file : files) {
-        const QByteArray name = QString::asprintf("IPTC_%03d.xmp", file.slot).toLatin1();
+        const QByteArray name = IPTCCardLayout::fileName(file.slot);
         if (!WriteFile(staged.get(), name.constData(), file, err))
             return fail(err);
     }

@@ -18,7 +18,6 @@ public:
     static constexpr char kCompleted[] = "Exporting completed.";
     static constexpr char kFailed[] = "Unable to export.";
 
-    static QString cardFolder(const QString& volumePath);
     // The corrupted-slot message for slot n.
     static QString corruptedSlotMessage(int slot);
     // Writes the card. On success the cause names the card and the number

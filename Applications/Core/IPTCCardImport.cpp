@@ -5,12 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cstring>
 
 #include "IPTCCardExport.h"
+#include "IPTCCardLayout.h"
 #include "IPTCCartLock.h"
 #include "IPTCCartPaths.h"
 #include "IPTCCartStore.h"
@@ -22,9 +21,6 @@
 #include "XpFolder.h"
 
 namespace {
-
-// The whole name, nothing before or after (not even a line break).
-const QRegularExpression kCardFileName(QRegularExpression::anchoredPattern("IPTC_(\\d{3})\\.xmp"));
 
 const char kUnable[] = "Unable to import.";
 
@@ -45,7 +41,7 @@ CardFolders OpenCard(const QString& volume)
                                             QString::fromLocal8Bit(std::strerror(errno)));
         return card;
     }
-    for (const char* name : {"PRIVATE", "VEXA", "CAM_META"}) {
+    for (const char* name : IPTCCardLayout::kFolders) {
         if (XpFolder::IsLink(fd.get(), name)) {
             card.cause = QString("%1 on the card is a link; Tagwell reads only the card itself.").arg(name);
             return card;
@@ -57,7 +53,7 @@ CardFolders OpenCard(const QString& volume)
                              : QString("%1 on the card: %2.").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
             return card;
         }
-        if (std::strcmp(name, "VEXA") == 0)
+        if (std::strcmp(name, IPTCCardLayout::kMaker) == 0)
             card.vexa = XpFd(::dup(next.get()));
         fd = std::move(next);
     }
@@ -80,9 +76,8 @@ QList<IPTCCardImport::CardPreset> ReadCard(int folder, QStringList* ignored, QLi
     QList<QByteArray> bytes;
     QList<qsizetype> parsedFor;
     for (const QString& name : names) {
-        const QRegularExpressionMatch match = kCardFileName.match(name);
-        const int slot = match.hasMatch() ? match.captured(1).toInt() : 0;
-        if (slot < 1 || slot > IPTCCartPaths::kSlotCount) {
+        const int slot = IPTCCardLayout::slotOf(name);
+        if (slot == 0) {
             if (ignored)
                 *ignored << name;
             continue;
@@ -214,7 +209,8 @@ IPTCCardImport::Report IPTCCardImport::importCard(const QString& volume, bool re
         report.result = IPTCResult::failure(kUnable, card.cause);
         return report;
     }
-    if (XpFolder::Exists(card.vexa.get(), "CAM_META.new") || XpFolder::Exists(card.vexa.get(), "CAM_META.old")) {
+    if (XpFolder::Exists(card.vexa.get(), IPTCCardLayout::kStaged) ||
+        XpFolder::Exists(card.vexa.get(), IPTCCardLayout::kAside)) {
         report.result = IPTCResult::failure(
             kUnable, "The card's presets are being written, or their writing was interrupted; export to the card "
                      "again, or wait until the export has finished.");

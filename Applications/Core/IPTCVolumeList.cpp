@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "IPTCCardLayout.h"
 #include "IPTCFileName.h"
 
 namespace {
@@ -158,13 +159,12 @@ IPTCVolumeList::Volumes IPTCVolumeList::mounted()
 
 int IPTCVolumeList::presetCount(const QString& path)
 {
-    static const QRegularExpression preset("^IPTC_\\d{3}\\.xmp$");
-    DIR* dir = ::opendir(IPTCFileName::encode(path + "/PRIVATE/VEXA/CAM_META").constData());
+    DIR* dir = ::opendir(IPTCFileName::encode(IPTCCardLayout::presetFolder(path)).constData());
     if (!dir)
         return 0;
     int count = 0;
     while (const dirent* entry = ::readdir(dir)) {
-        if (preset.match(QString::fromLatin1(entry->d_name)).hasMatch())
+        if (IPTCCardLayout::slotOf(IPTCFileName::decode(QByteArray(entry->d_name))) != 0)
             ++count;
     }
     ::closedir(dir);
