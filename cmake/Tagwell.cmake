@@ -2,7 +2,8 @@
 
 add_compile_options(-Wall -Wextra)
 if(TAGWELL_WERROR)
-  add_compile_options(-Werror)
+  # The stricter warnings hold where warnings are errors (CI).
+  add_compile_options(-Werror -Wshadow -Wconversion -Wpedantic)
 endif()
 
 if(TAGWELL_SANITIZE STREQUAL "address")

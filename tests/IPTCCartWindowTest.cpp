@@ -228,7 +228,7 @@ private slots:
         inCartWindow(false, [&](CartWindow* window) {
             QTableWidget* table = window->tableView();
             const double width = CartWindow::getTextSize(longName, table->font()).width();
-            const int expected = int(std::ceil(float(width + double(float(width / longName.size())))));
+            const int expected = int(std::ceil(float(width + double(float(width / double(longName.size()))))));
             QCOMPARE(table->columnWidth(1), expected);
             QVERIFY2(window->reloadCount() <= 2, qPrintable(QString::number(window->reloadCount())));
             QCOMPARE(window->selectedRow(), 0);

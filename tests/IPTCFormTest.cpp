@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(app->field(2049)->view()->toolTip(),
                  QString("Enter the Preset Name. Only US-ASCII characters are allowed in Preset Name."));
 
-        const int children = document->children().size();
+        const qsizetype children = document->children().size();
         app->controller()->initUILayout();
         QCOMPARE(document->children().size(), children);
     }

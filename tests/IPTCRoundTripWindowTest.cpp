@@ -173,9 +173,9 @@ private slots:
     // stalled reader holds up.
     void checkShowsProgressAndCancels()
     {
-        QTemporaryDir work;
+        QTemporaryDir shots;
         for (int i = 0; i < 6; ++i)
-            Write(work.filePath(QString("IMG_%1.jpg").arg(i)),
+            Write(shots.filePath(QString("IMG_%1.jpg").arg(i)),
                   QByteArray::fromStdString(JpegWithXmp(XmpDocument("<photoshop:Headline>Shot</photoshop:Headline>"))));
         IPTCCheckPhotosWindowController window({{IPTCFieldId::kHeadline, "Shot"}});
         IPTCReaderPool::Options options;
@@ -188,7 +188,7 @@ private slots:
         };
         window.setReaderOptions(options);
         window.show();
-        window.addPaths({work.path()});
+        window.addPaths({shots.path()});
         QTRY_COMPARE(window.progress()->value(), 3);
         QVERIFY(window.isChecking());
         QVERIFY(window.progress()->isVisible());

@@ -201,7 +201,7 @@ IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
     if (!linked.isEmpty())
         return Failed(linked);
     std::vector<SlotFile> files;
-    const IPTCResult checked = ReadSlots(files);
+    IPTCResult checked = ReadSlots(files);
     if (!checked.ok)
         return checked;
 

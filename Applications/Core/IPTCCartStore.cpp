@@ -232,7 +232,7 @@ QString IPTCCartStore::recover(const QString& root)
         return QString();
     const QString link = LinkInCart(folder.get());
     if (!link.isEmpty()) {
-        const QString cause = linkCause(link);
+        QString cause = linkCause(link);
         IPTCLog(QString("Error: %1").arg(cause));
         return cause;
     }
@@ -308,7 +308,7 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
             source.content = change.content;
             source.modified = change.modified;
         } else {
-            const IPTCResult read = ReadSource(change.source, source);
+            IPTCResult read = ReadSource(change.source, source);
             if (!read.ok) {
                 IPTCLog(QString("Error: %1 (%2)").arg(read.cause, change.source));
                 return read;
@@ -324,7 +324,7 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
         return fail(kCopyFailed, errno == ELOOP || errno == ENOTDIR ? linkCause(kStagingFolder) : SystemError(errno));
     // Every new slot is complete on disk before any slot changes.
     for (int slot : copies) {
-        const IPTCResult built = BuildSlot(staging.get(), SlotName(slot), sources.at(slot));
+        IPTCResult built = BuildSlot(staging.get(), SlotName(slot), sources.at(slot));
         if (!built.ok) {
             IPTCLog(QString("Error: %1").arg(built.cause));
             RecoverAt(root.get());
@@ -353,7 +353,7 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
         else
             done = false;
         if (!done) {
-            const IPTCResult failed = fail(hasFresh ? kCopyFailed : kCleanupFailed, SystemError(errno));
+            IPTCResult failed = fail(hasFresh ? kCopyFailed : kCleanupFailed, SystemError(errno));
             RecoverAt(root.get());
             return failed;
         }

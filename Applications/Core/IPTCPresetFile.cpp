@@ -34,7 +34,7 @@ IPTCResult IPTCPresetFile::check(const IPTCFieldTexts& texts)
 
 IPTCResult IPTCPresetFile::save(const IPTCFieldTexts& texts, const QString& path, QString* written)
 {
-    const IPTCResult checked = check(texts);
+    IPTCResult checked = check(texts);
     if (!checked.ok)
         return checked;
     if (IPTCCartPaths::isInsideCart(path))

@@ -184,7 +184,7 @@ public:
             const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
             if (done == m_pid) {
                 m_pid = -1;
-                const QString cause = StopCause(status);
+                QString cause = StopCause(status);
                 stop();
                 return cause;
             }

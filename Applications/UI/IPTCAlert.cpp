@@ -111,7 +111,7 @@ void IPTCAlert::queueAnswer(Button button)
 
 int IPTCAlert::pendingAnswers()
 {
-    return Answers().size();
+    return int(Answers().size());
 }
 
 QStringList IPTCAlert::shownMessages()

@@ -133,7 +133,7 @@ void IPTCFooterView::loadButtonClick()
     connect(panel, &QFileDialog::finished, this, [this, panel](int result) {
         const QStringList chosen = panel->selectedFiles();
         if (result == QDialog::Accepted && !chosen.isEmpty()) {
-            const QString path = chosen.first();
+            const QString& path = chosen.first();
             // After the panel has gone, so that the question is not asked inside it.
             QTimer::singleShot(0, this, [this, path] { emit fileChosen(path); });
         }

@@ -164,7 +164,7 @@ void IPTCMainController::finishSave(int result)
         return;
     const QStringList chosen = panel->selectedFiles();
     if (result == QDialog::Accepted && !chosen.isEmpty()) {
-        const QString path = chosen.first();
+        const QString& path = chosen.first();
         QString written;
         const IPTCResult saved = IPTCPresetFile::save(fieldTexts(), path, &written);
         if (!saved.ok) {

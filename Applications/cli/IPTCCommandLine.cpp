@@ -255,7 +255,7 @@ int IPTCCommandLine::run(const QStringList& arguments)
 {
     if (arguments.isEmpty())
         return usage();
-    const QString command = arguments.first();
+    const QString& command = arguments.first();
     const QStringList rest = arguments.mid(1);
     if (command == "--help" || command == "-h") {
         print(m_out, QString(kUsage) + "\n" + kHelp);
@@ -405,12 +405,12 @@ int IPTCCommandLine::cart(const QStringList& arguments)
         return 0;
     }
 
-    const QString action = words.first();
+    const QString& action = words.first();
     const int slot = words.size() >= 2 ? SlotNumber(words[1]) : 0;
     QString path;
-    if (parser.isSet("json")) {
+    if (parser.isSet("json"))
         return usage();
-    } else if (action == "put" && words.size() == 3 && slot) {
+    if (action == "put" && words.size() == 3 && slot) {
         // The commit checks that it is a preset that loads.
         path = IPTCFileName::absolute(words[2]);
         IPTCCartStore::stageCopy(rows, slot - 1, path);

@@ -9,12 +9,12 @@ namespace XpSharedPtrDetail {
 
 // The counter block shared by all owners of one object. Both counts change
 // only under the block's own lock, so owners may live on different threads.
-class _XpSharedCounterBase {
+class XpSharedCounterBase {
 public:
-    _XpSharedCounterBase() = default;
-    _XpSharedCounterBase(const _XpSharedCounterBase&) = delete;
-    _XpSharedCounterBase& operator=(const _XpSharedCounterBase&) = delete;
-    virtual ~_XpSharedCounterBase() = default;
+    XpSharedCounterBase() = default;
+    XpSharedCounterBase(const XpSharedCounterBase&) = delete;
+    XpSharedCounterBase& operator=(const XpSharedCounterBase&) = delete;
+    virtual ~XpSharedCounterBase() = default;
 
     // Drops one owner; the last one deletes the object and then the block.
     void Release()
@@ -64,9 +64,9 @@ protected:
 };
 
 template <typename T>
-class _XpSharedCounter : public _XpSharedCounterBase {
+class XpSharedCounter : public XpSharedCounterBase {
 public:
-    explicit _XpSharedCounter(T* object) : pointer(object) { }
+    explicit XpSharedCounter(T* object) : pointer(object) { }
     void* Get() const override { return pointer; }
 
 protected:
@@ -87,16 +87,18 @@ private:
 template <typename T>
 class XpSharedPtr {
 public:
-    XpSharedPtr() : ref(new XpSharedPtrDetail::_XpSharedCounter<T>(nullptr)) { }
-    explicit XpSharedPtr(T* object) : ref(new XpSharedPtrDetail::_XpSharedCounter<T>(object)) { }
+    XpSharedPtr() : ref(new XpSharedPtrDetail::XpSharedCounter<T>(nullptr)) { }
+    explicit XpSharedPtr(T* object) : ref(new XpSharedPtrDetail::XpSharedCounter<T>(object)) { }
 
     XpSharedPtr(const XpSharedPtr& other) : ref(other.ref) { ref->AddRef(); }
 
     XpSharedPtr& operator=(const XpSharedPtr& other)
     {
+        if (this == &other)
+            return *this;
         // Counting up before releasing keeps self-assignment harmless.
         other.ref->AddRef();
-        XpSharedPtrDetail::_XpSharedCounterBase* old = ref;
+        XpSharedPtrDetail::XpSharedCounterBase* old = ref;
         ref = other.ref;
         old->Release();
         return *this;
@@ -107,7 +109,7 @@ public:
     void reset()
     {
         ref->Release();
-        ref = new XpSharedPtrDetail::_XpSharedCounter<T>(nullptr);
+        ref = new XpSharedPtrDetail::XpSharedCounter<T>(nullptr);
     }
 
     T* Get() const { return static_cast<T*>(ref->Get()); }
@@ -116,5 +118,5 @@ public:
     int32_t UseCount() const { return ref->UseCount(); }
 
 private:
-    XpSharedPtrDetail::_XpSharedCounterBase* ref;
+    XpSharedPtrDetail::XpSharedCounterBase* ref;
 };

@@ -128,6 +128,8 @@ void XpStringT<T>::Assign(const XpStringT& other)
 template <typename T>
 XpStringT<T>& XpStringT<T>::operator=(const XpStringT& other)
 {
+    if (this == &other)
+        return *this;
     Assign(other);
     return *this;
 }

@@ -142,7 +142,7 @@ TEST(XpFile, WritesAreHeldInA64KiBBuffer)
     XpFile file(path.c_str());
     ASSERT_EQ(file.Open(XP_FILE_WRITE, 2), XP_OK);
     const std::string block(60000, 'b');
-    ASSERT_EQ(file.Write(block.data(), block.size()), XP_OK);
+    ASSERT_EQ(file.Write(block.data(), uint32_t(block.size())), XP_OK);
     EXPECT_EQ(SizeOnDisk(path), 0);
     ASSERT_EQ(file.Flush(), XP_OK);
     EXPECT_EQ(SizeOnDisk(path), 60000);
@@ -154,7 +154,7 @@ TEST(XpFile, FullDiskIsReported)
     if (file.Open(XP_FILE_WRITE, 2) != XP_OK)
         GTEST_SKIP() << "/dev/full is not available";
     const std::string block(200 * 1024, 'z');
-    EXPECT_EQ(file.Write(block.data(), block.size()), XP_ERR_FILE_DISK_FULL);
+    EXPECT_EQ(file.Write(block.data(), uint32_t(block.size())), XP_ERR_FILE_DISK_FULL);
     file.Close();
 
     ASSERT_EQ(file.Open(XP_FILE_WRITE, 2), XP_OK);

@@ -9,7 +9,7 @@
 namespace {
 
 struct Tracked {
-    explicit Tracked(int* deletions) : deletions(deletions) { }
+    explicit Tracked(int* counter) : deletions(counter) { }
     ~Tracked() { ++*deletions; }
     int* deletions;
     int value = 42;
