@@ -193,6 +193,10 @@ private slots:
         QVERIFY(window.isChecking());
         QVERIFY(window.progress()->isVisible());
         QCOMPARE(window.summary()->text(), QString("Checking 4 of 6 photos…"));
+        if (qEnvironmentVariableIsSet("TAGWELL_SCREENSHOT_DIR")) {
+            window.resize(720, 300);
+            QVERIFY(window.grab().save(qEnvironmentVariable("TAGWELL_SCREENSHOT_DIR") + "/check-in-progress.png"));
+        }
         QCOMPARE(window.table()->item(0, 2)->text(), QString("OK"));
         QVERIFY(!window.table()->item(0, 3));
 

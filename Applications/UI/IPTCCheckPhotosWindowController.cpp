@@ -83,6 +83,7 @@ IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(const IPTCField
     m_summary->setWordWrap(true);
     m_progress->setAccessibleName("Photos checked");
     m_progress->setTextVisible(false);
+    m_progress->setMinimumWidth(160);
     m_progress->hide();
     m_cancel->setAccessibleName("Cancel the check");
     m_cancel->hide();
