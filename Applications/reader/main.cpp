@@ -11,6 +11,7 @@
 #include "IPTCFileName.h"
 #include "IPTCPhotoReader.h"
 #include "IPTCReaderMessage.h"
+#include "XpDescriptor.h"
 
 namespace {
 
@@ -28,20 +29,6 @@ void LimitCpuForOneFile()
     if (limit.rlim_max != RLIM_INFINITY && limit.rlim_cur > limit.rlim_max)
         limit.rlim_cur = limit.rlim_max;
     ::setrlimit(RLIMIT_CPU, &limit);
-}
-
-bool WriteAll(const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(1, bytes.constData() + done, size_t(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += wrote;
-    }
-    return true;
 }
 
 } // namespace
@@ -77,7 +64,8 @@ int main()
         } catch (const std::bad_alloc&) {
             data = IPTCPhotoData::failure("It needs more memory than Tagwell gives a photo's metadata.");
         }
-        if (!WriteAll(IPTCReaderMessage::encodeAnswer(data)))
+        const QByteArray answer = IPTCReaderMessage::encodeAnswer(data);
+        if (!XpWriteAll(1, answer.constData(), size_t(answer.size())))
             return 1;
     }
 }
