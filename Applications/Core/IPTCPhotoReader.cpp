@@ -22,7 +22,7 @@ IPTCPhotoData FromBlocks(bool presetName, bool read, const XpPhotoBlocks& blocks
                          const QList<int>* only)
 {
     // A name that promises a preset must hold XMP, whatever else it holds.
-    if (presetName && blocks.kind != XpFileKind::Xmp && (read || cause == XpPhotoReader::kNotAPhoto))
+    if (presetName && blocks.kind != XpFileKind::Xmp && blocks.examined)
         return IPTCPhotoData::failure("It is not an XMP document.");
     if (!read)
         return IPTCPhotoData::failure(QString::fromStdString(cause));

@@ -8,6 +8,7 @@
 // The metadata blocks of one file, as raw bytes for the parsers.
 struct XpPhotoBlocks {
     XpFileKind kind = XpFileKind::Unknown;
+    bool examined = false; // the file's first bytes were read and judged
     std::string xmp; // a sidecar's whole document, or a photo's XMP packet
     std::string iim; // IIM records: every Photoshop IPTC resource, or TIFF's IPTC tag
     std::string iimDigest; // Photoshop's digest of the IIM (resource 0x0425), when present

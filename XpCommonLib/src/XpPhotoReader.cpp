@@ -279,6 +279,7 @@ bool ReadSource(Source& source, XpPhotoBlocks& out, std::string& cause)
         cause = XpStatusDescription(XpStatusFromErrno(source.Error(), XP_FILE_READ));
         return false;
     }
+    out.examined = true;
     out.kind = XpFileKindOf(source.Head(), source.HeadSize());
     switch (out.kind) {
     case XpFileKind::Jpeg:

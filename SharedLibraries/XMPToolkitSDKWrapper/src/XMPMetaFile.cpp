@@ -164,7 +164,7 @@ bool XMPMetaFile::Load(const XpString& path)
     const bool read = XpPhotoReader::ReadFile(path.GetBuffer(), blocks, cause);
     // A name that promises a preset must hold XMP, whatever else it holds.
     const bool presetName = XpEndsWithNoCase(path.GetBuffer(), kPresetExtension.GetBuffer());
-    if (presetName && blocks.kind != XpFileKind::Xmp && (read || cause == XpPhotoReader::kNotAPhoto))
+    if (presetName && blocks.kind != XpFileKind::Xmp && blocks.examined)
         return Fail("It is not an XMP document.");
     if (!read)
         return Fail(cause.c_str());
