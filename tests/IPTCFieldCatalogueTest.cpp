@@ -4,7 +4,9 @@
 
 #include "IPTCCountryTable.h"
 #include "IPTCFieldCatalogue.h"
+#include "IPTCFieldId.h"
 #include "IPTCStringConversion.h"
+#include "XMPPropertyType.h"
 
 class IPTCFieldCatalogueTest : public QObject {
     Q_OBJECT
@@ -74,6 +76,31 @@ private slots:
         for (int id = 2000; id <= 2048; ++id)
             expected << id;
         QCOMPARE(order, expected);
+    }
+
+    // Each field keeps its value in a property of its own: two rows that
+    // named the same property would lose one of the two values. IIM
+    // datasets are shared only by the three supplemental categories.
+    void eachFieldHasItsOwnStorage()
+    {
+        QSet<int> properties;
+        QMap<QByteArray, int> datasets;
+        for (const UIControlInfo* info : IPTCFieldCatalogue::controlsInFormOrder()) {
+            QVERIFY2(info->xmpProperty >= 0, qPrintable(QString::number(info->controlId)));
+            QVERIFY(!properties.contains(info->xmpProperty));
+            properties.insert(info->xmpProperty);
+            if (info->iimKey) {
+                QVERIFY(info->iimBytes > 0);
+                ++datasets[info->iimKey];
+            }
+        }
+        QCOMPARE(properties.size(), 50);
+        for (auto it = datasets.begin(); it != datasets.end(); ++it)
+            QCOMPARE(it.value(), it.key() == "Iptc.Application2.SuppCategory" ? 3 : 1);
+        QCOMPARE(IPTCFieldCatalogue::GetXmpPropertyType(IPTCFieldId::kHeadline), int(XMPPropertyType::kHeadline));
+        QVERIFY(IPTCFieldCatalogue::isCapitalsOnly(IPTCFieldId::kTakenCountryIsoCode));
+        QVERIFY(IPTCFieldCatalogue::isAsciiOnly(IPTCFieldId::kPresetName));
+        QVERIFY(!IPTCFieldCatalogue::isAsciiOnly(IPTCFieldId::kHeadline));
     }
 
     void toolTipsWithAddresses()

@@ -7,9 +7,92 @@ namespace {
 
 const char* const kNewsCodesSite = "https://iptc.org/standards/newscodes/";
 
+namespace F = IPTCFieldId;
+namespace T = XMPPropertyType;
+
+// Where each field's value lives: its XMP property, and its IPTC-IIM
+// dataset (IIM's record 2) with the dataset's byte limit where it has one.
+struct Storage {
+    int id;
+    int xmpProperty;
+    const char* iimKey;
+    int iimBytes;
+};
+
+constexpr Storage kStorage[] = {
+    {F::kCaption, T::kDescription, "Iptc.Application2.Caption", 2000},
+    {F::kCaptionWriter, T::kCaptionWriter, "Iptc.Application2.Writer", 32},
+    {F::kHeadline, T::kHeadline, "Iptc.Application2.Headline", 256},
+    {F::kKeywords, T::kKeywords, "Iptc.Application2.Keywords", 64},
+    {F::kPersonShown, T::kPersonInImage, nullptr, 0},
+    {F::kOrganisationName, T::kOrganisationInImageName, nullptr, 0},
+    {F::kOrganisationCode, T::kOrganisationInImageCode, nullptr, 0},
+    {F::kSceneCode, T::kSceneCode, nullptr, 0},
+    {F::kCreator, T::kCreator, "Iptc.Application2.Byline", 32},
+    {F::kCreatorJobTitle, T::kCreatorJobTitle, "Iptc.Application2.BylineTitle", 32},
+    {F::kCopyrightNotice, T::kCopyrightNotice, "Iptc.Application2.Copyright", 128},
+    {F::kCreditLine, T::kCreditLine, "Iptc.Application2.Credit", 32},
+    {F::kSource, T::kSource, "Iptc.Application2.Source", 32},
+    {F::kCopyrightInfoUrl, T::kWebStatement, nullptr, 0},
+    {F::kRightsUsageTerms, T::kUsageTerms, nullptr, 0},
+    {F::kEvent, T::kEvent, nullptr, 0},
+    {F::kCity, T::kCity, "Iptc.Application2.City", 32},
+    {F::kSublocation, T::kSublocation, "Iptc.Application2.SubLocation", 32},
+    {F::kProvinceState, T::kProvinceState, "Iptc.Application2.ProvinceState", 32},
+    {F::kCountry, T::kCountry, "Iptc.Application2.CountryName", 64},
+    {F::kIsoCountryCode, T::kCountryCode, "Iptc.Application2.CountryCode", 3},
+    {F::kSubjectCode, T::kSubjectCode, nullptr, 0},
+    {F::kIntellectualGenre, T::kIntellectualGenre, nullptr, 0},
+    {F::kTakenSublocation, T::kLocationCreatedSublocation, nullptr, 0},
+    {F::kTakenCity, T::kLocationCreatedCity, nullptr, 0},
+    {F::kTakenProvinceState, T::kLocationCreatedProvinceState, nullptr, 0},
+    {F::kTakenCountryName, T::kLocationCreatedCountryName, nullptr, 0},
+    {F::kTakenCountryIsoCode, T::kLocationCreatedCountryCode, nullptr, 0},
+    {F::kTakenWorldRegion, T::kLocationCreatedWorldRegion, nullptr, 0},
+    {F::kTitle, T::kTitle, "Iptc.Application2.ObjectName", 64},
+    {F::kJobId, T::kJobId, "Iptc.Application2.TransmissionReference", 32},
+    {F::kInstructions, T::kInstructions, "Iptc.Application2.SpecialInstructions", 256},
+    {F::kEditStatus, T::kEditStatus, "Iptc.Application2.EditStatus", 64},
+    {F::kCategory, T::kCategory, "Iptc.Application2.Category", 3},
+    // The three supplemental categories are the first three 2:20 datasets.
+    {F::kSuppCat1, T::kSupplementalCategory1, "Iptc.Application2.SuppCategory", 32},
+    {F::kSuppCat2, T::kSupplementalCategory2, "Iptc.Application2.SuppCategory", 32},
+    {F::kSuppCat3, T::kSupplementalCategory3, "Iptc.Application2.SuppCategory", 32},
+    {F::kContactAddress, T::kContactAddress, nullptr, 0},
+    {F::kContactCity, T::kContactCity, nullptr, 0},
+    {F::kContactStateProvince, T::kContactRegion, nullptr, 0},
+    {F::kContactPostalCode, T::kContactPostalCode, nullptr, 0},
+    {F::kContactCountry, T::kContactCountry, nullptr, 0},
+    {F::kContactEmails, T::kContactEmail, nullptr, 0},
+    {F::kContactPhones, T::kContactPhone, nullptr, 0},
+    {F::kContactWebUrls, T::kContactWebsite, nullptr, 0},
+    {F::kCopyrightOwner, T::kCopyrightOwnerName, nullptr, 0},
+    {F::kImageCreator, T::kImageCreatorName, nullptr, 0},
+    {F::kAdditionalModelInfo, T::kAdditionalModelInfo, nullptr, 0},
+    {F::kModelAge, T::kModelAge, nullptr, 0},
+    {F::kPresetName, T::kPresetName, nullptr, 0},
+};
+
+// A field's whole row: how the form shows it, its rule and its storage.
+UIControlInfo Row(UIControlInfo info)
+{
+    for (const Storage& storage : kStorage) {
+        if (storage.id == info.controlId) {
+            info.xmpProperty = storage.xmpProperty;
+            info.iimKey = storage.iimKey;
+            info.iimBytes = storage.iimBytes;
+        }
+    }
+    if (info.controlId == F::kIsoCountryCode || info.controlId == F::kTakenCountryIsoCode)
+        info.rule = UIControlInfo::kCapitals;
+    else if (info.controlId == F::kPresetName)
+        info.rule = UIControlInfo::kAscii;
+    return info;
+}
+
 UIControlInfo Field(int id, const char* label, int kind, int limit, const char* toolTip)
 {
-    return UIControlInfo{id, 0, label, toolTip, kind, limit};
+    return Row(UIControlInfo{id, 0, label, toolTip, kind, limit});
 }
 
 XpString WithAddress(const char* text, const char* address, const char* after = "")
@@ -23,47 +106,32 @@ XpString WithAddress(const char* text, const char* address, const char* after = 
 std::vector<UIGroupInfo> BuildGroups()
 {
     using C = IPTCFieldCatalogue;
-    namespace F = IPTCFieldId;
-    const UIControlInfo sceneCode{
-        F::kSceneCode,
-        0,
-        "IPTC Scene Code",
-        WithAddress("Enter only values from the IPTC Scene NewsCodes Controlled Vocabulary(see: ", kNewsCodesSite, ")"),
-        C::kSingleLineBeside,
-        150};
-    const UIControlInfo subjectCode{
-        F::kSubjectCode,
-        0,
-        "IPTC Subject Code",
-        WithAddress("Enter only values from the IPTC Subject NewsCode Controlled Vocabulary(see: ", kNewsCodesSite,
-                    ")"),
-        C::kSingleLineBeside,
-        150};
-    const UIControlInfo genre{
-        F::kIntellectualGenre,
-        0,
-        "Intellectual Genre",
-        WithAddress("Enter a term to describe the nature of the image in terms of its intellectual or journalistic "
-                    "characteristics, such as daybook, or feature(examples at : ",
-                    kNewsCodesSite, ")"),
-        C::kSingleLineBeside,
-        100};
-    const UIControlInfo emails{
-        F::kContactEmails,
-        0,
-        "Email(s)",
-        WithAddress("Enter the work Email address(es) for the person that created this image, such as ",
-                    "name@example.com"),
-        C::kSingleLineBelow,
-        250};
-    const UIControlInfo webUrls{
-        F::kContactWebUrls,
-        0,
-        "Web URL(s)",
-        WithAddress("Enter the work Web URL(s) for the person that created this image, such as ",
-                    "https://www.example.com/"),
-        C::kSingleLineBelow,
-        250};
+    const UIControlInfo sceneCode = Row(
+        {F::kSceneCode, 0, "IPTC Scene Code",
+         WithAddress("Enter only values from the IPTC Scene NewsCodes Controlled Vocabulary(see: ", kNewsCodesSite,
+                     ")"),
+         C::kSingleLineBeside, 150});
+    const UIControlInfo subjectCode = Row(
+        {F::kSubjectCode, 0, "IPTC Subject Code",
+         WithAddress("Enter only values from the IPTC Subject NewsCode Controlled Vocabulary(see: ", kNewsCodesSite,
+                     ")"),
+         C::kSingleLineBeside, 150});
+    const UIControlInfo genre = Row(
+        {F::kIntellectualGenre, 0, "Intellectual Genre",
+         WithAddress("Enter a term to describe the nature of the image in terms of its intellectual or journalistic "
+                     "characteristics, such as daybook, or feature(examples at : ",
+                     kNewsCodesSite, ")"),
+         C::kSingleLineBeside, 100});
+    const UIControlInfo emails = Row(
+        {F::kContactEmails, 0, "Email(s)",
+         WithAddress("Enter the work Email address(es) for the person that created this image, such as ",
+                     "name@example.com"),
+         C::kSingleLineBelow, 250});
+    const UIControlInfo webUrls = Row(
+        {F::kContactWebUrls, 0, "Web URL(s)",
+         WithAddress("Enter the work Web URL(s) for the person that created this image, such as ",
+                     "https://www.example.com/"),
+         C::kSingleLineBelow, 250});
 
     return {
         {"Preset Information",
@@ -232,18 +300,18 @@ int IPTCFieldCatalogue::GetTextLimit(int controlId)
 
 int IPTCFieldCatalogue::GetXmpPropertyType(int controlId)
 {
-    // Caption (9) to Model age (57) follow the fields' order.
-    if (controlId >= IPTCFieldId::kCaption && controlId <= IPTCFieldId::kModelAge)
-        return XMPPropertyType::kDescription + (controlId - IPTCFieldId::kCaption);
-    return controlId == IPTCFieldId::kPresetName ? XMPPropertyType::kPresetName : XMPPropertyType::kNone;
+    const UIControlInfo* info = find(controlId);
+    return info ? info->xmpProperty : XMPPropertyType::kNone;
 }
 
 bool IPTCFieldCatalogue::isCapitalsOnly(int controlId)
 {
-    return controlId == kIsoCountryCodeId || controlId == kCountryIsoCodeId;
+    const UIControlInfo* info = find(controlId);
+    return info && info->rule == UIControlInfo::kCapitals;
 }
 
 bool IPTCFieldCatalogue::isAsciiOnly(int controlId)
 {
-    return controlId == kPresetNameId;
+    const UIControlInfo* info = find(controlId);
+    return info && info->rule == UIControlInfo::kAscii;
 }

@@ -15,29 +15,22 @@ namespace {
 
 namespace F = IPTCFieldId;
 
-// IIM datasets and the fields they fill. Repeated datasets are joined as
-// the form shows lists; the supplemental categories fill three fields.
-const std::map<std::string, int> kDatasets = {
-    {"Iptc.Application2.Caption", F::kCaption},
-    {"Iptc.Application2.Writer", F::kCaptionWriter},
-    {"Iptc.Application2.Headline", F::kHeadline},
-    {"Iptc.Application2.Keywords", F::kKeywords},
-    {"Iptc.Application2.Byline", F::kCreator},
-    {"Iptc.Application2.BylineTitle", F::kCreatorJobTitle},
-    {"Iptc.Application2.Copyright", F::kCopyrightNotice},
-    {"Iptc.Application2.Credit", F::kCreditLine},
-    {"Iptc.Application2.Source", F::kSource},
-    {"Iptc.Application2.City", F::kCity},
-    {"Iptc.Application2.SubLocation", F::kSublocation},
-    {"Iptc.Application2.ProvinceState", F::kProvinceState},
-    {"Iptc.Application2.CountryName", F::kCountry},
-    {"Iptc.Application2.CountryCode", F::kIsoCountryCode},
-    {"Iptc.Application2.ObjectName", F::kTitle},
-    {"Iptc.Application2.TransmissionReference", F::kJobId},
-    {"Iptc.Application2.SpecialInstructions", F::kInstructions},
-    {"Iptc.Application2.EditStatus", F::kEditStatus},
-    {"Iptc.Application2.Category", F::kCategory},
-};
+const char kSupplementalCategory[] = "Iptc.Application2.SuppCategory";
+
+// The field each IIM dataset fills, from the fields' rows; the
+// supplemental categories, which fill three fields in turn, apart.
+const std::map<std::string, int>& Datasets()
+{
+    static const std::map<std::string, int> datasets = [] {
+        std::map<std::string, int> byKey;
+        for (const UIControlInfo* info : IPTCFieldCatalogue::controlsInFormOrder()) {
+            if (info->iimKey && std::string(info->iimKey) != kSupplementalCategory)
+                byKey.emplace(info->iimKey, info->controlId);
+        }
+        return byKey;
+    }();
+    return datasets;
+}
 
 // IIM text is UTF-8 when the record says so or when it decodes as such;
 // otherwise the old default, Latin-1.
@@ -77,12 +70,12 @@ bool IPTCIimReader::decode(const std::string& records, IPTCFieldTexts& texts, QS
             const QString value = Decode(datum.toString()).trimmed();
             if (value.isEmpty())
                 continue;
-            if (key == "Iptc.Application2.SuppCategory") {
+            if (key == kSupplementalCategory) {
                 categories << value;
                 continue;
             }
-            const auto it = kDatasets.find(key);
-            if (it != kDatasets.end() && !values[it->second].contains(value))
+            const auto it = Datasets().find(key);
+            if (it != Datasets().end() && !values[it->second].contains(value))
                 values[it->second] << value;
         }
         for (const auto& [id, list] : values) {
