@@ -111,7 +111,7 @@ int OpenFolder(int parent, const char* name, bool create, dev_t device, QString&
 {
     if (create && ::mkdirat(parent, name, 0755) != 0 && errno != EEXIST) {
         cause = CardCause(errno);
-        IPTCLog(QString("createDirectoryAtPath:Error: %1").arg(cause));
+        IPTCLog(lcCard(), QString("createDirectoryAtPath:Error: %1").arg(cause));
         return -1;
     }
     struct stat info;
@@ -158,7 +158,7 @@ bool RepairCard(int vexa, QString& cause)
     for (const char* leftover : {kStaged, kAside}) {
         if (Exists(vexa, leftover) && !RemoveTree(vexa, leftover)) {
             cause = CardCause(errno);
-            IPTCLog(QString("removeItemAtPath:Error: %1").arg(cause));
+            IPTCLog(lcCard(), QString("removeItemAtPath:Error: %1").arg(cause));
             return false;
         }
     }
@@ -228,7 +228,7 @@ IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
     int err = 0;
     const auto fail = [&](int error) {
         RemoveTree(vexa.get(), kStaged);
-        IPTCLog(QString("Error: %1").arg(CardCause(error)));
+        IPTCLog(lcCard(), QString("Error: %1").arg(CardCause(error)));
         return Failed(CardCause(error));
     };
     const Fd staged(OpenFolder(vexa.get(), kStaged, true, cardInfo.st_dev, cause));
@@ -252,7 +252,7 @@ IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
     const bool hadOld = Exists(vexa.get(), kCamMeta);
     if (hadOld && ::renameat2(vexa.get(), kStaged, vexa.get(), kCamMeta, RENAME_EXCHANGE) == 0) {
         if (!RemoveTree(vexa.get(), kStaged))
-            IPTCLog(QString("removeItemAtPath:Error: %1").arg(CardCause(errno)));
+            IPTCLog(lcCard(), QString("removeItemAtPath:Error: %1").arg(CardCause(errno)));
     } else {
         if (hadOld && errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
             return fail(errno);
@@ -265,11 +265,11 @@ IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
             return fail(err);
         }
         if (hadOld && !RemoveTree(vexa.get(), kAside))
-            IPTCLog(QString("removeItemAtPath:Error: %1").arg(CardCause(errno)));
+            IPTCLog(lcCard(), QString("removeItemAtPath:Error: %1").arg(CardCause(errno)));
     }
     if (::fsync(vexa.get()) != 0 || ::syncfs(card.get()) != 0) {
         err = errno;
-        IPTCLog(QString("Error: %1").arg(CardCause(err)));
+        IPTCLog(lcCard(), QString("Error: %1").arg(CardCause(err)));
         return Failed(CardCause(err));
     }
     // Still mounted where it was chosen: a card pulled out mid-way is not

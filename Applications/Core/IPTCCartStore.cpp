@@ -144,14 +144,14 @@ void RecoverAt(int root)
             const QByteArray slot = name.left(3);
             if (!XpFolder::Exists(root, slot.constData()) &&
                 ::renameat(staging.get(), name.constData(), root, slot.constData()) == 0) {
-                IPTCLog(QString("Recovered cart slot %1").arg(QString::fromLatin1(slot)));
+                IPTCLog(lcCart(), QString("Recovered cart slot %1").arg(QString::fromLatin1(slot)));
                 continue;
             }
         }
         // Anything else is a new slot never swapped in, or an old one
         // swapped out: neither is in the cart.
         if (!XpFolder::RemoveTree(staging.get(), name.constData()))
-            IPTCLog(QString("Error: %1 (%2)").arg(SystemError(errno), IPTCFileName::decode(name)));
+            IPTCLog(lcCart(), QString("Error: %1 (%2)").arg(SystemError(errno), IPTCFileName::decode(name)));
     }
 }
 
@@ -175,7 +175,7 @@ int IPTCCartStore::createExportTableSource(IPTCCartTable& rows)
         if (lock.acquire(root, cause))
             recover(root);
         else
-            IPTCLog(QString("Error: %1").arg(cause));
+            IPTCLog(lcCart(), QString("Error: %1").arg(cause));
     }
     rows.clear();
     int count = 0;
@@ -233,7 +233,7 @@ QString IPTCCartStore::recover(const QString& root)
     const QString link = LinkInCart(folder.get());
     if (!link.isEmpty()) {
         QString cause = linkCause(link);
-        IPTCLog(QString("Error: %1").arg(cause));
+        IPTCLog(lcCart(), QString("Error: %1").arg(cause));
         return cause;
     }
     RecoverAt(folder.get());
@@ -266,7 +266,7 @@ IPTCResult IPTCCartStore::commitChanges(const QList<IPTCCartChange>& changes)
     IPTCCartLock lock;
     QString cause;
     if (!lock.acquire(IPTCCartPaths::cartRoot(), cause)) {
-        IPTCLog(QString("Error: %1").arg(cause));
+        IPTCLog(lcCart(), QString("Error: %1").arg(cause));
         const bool copies = std::any_of(changes.begin(), changes.end(),
                                         [](const IPTCCartChange& change) { return change.hasSource(); });
         return IPTCResult::failure(copies ? kCopyFailed : kCleanupFailed, cause);
@@ -283,7 +283,7 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
         return IPTCResult::success();
     const QString failedMessage = copies.isEmpty() ? kCleanupFailed : kCopyFailed;
     const auto fail = [&](const QString& message, const QString& cause) {
-        IPTCLog(QString("Error: %1").arg(cause));
+        IPTCLog(lcCart(), QString("Error: %1").arg(cause));
         return IPTCResult::failure(message, cause);
     };
 
@@ -310,7 +310,7 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
         } else {
             IPTCResult read = ReadSource(change.source, source);
             if (!read.ok) {
-                IPTCLog(QString("Error: %1 (%2)").arg(read.cause, change.source));
+                IPTCLog(lcCart(), QString("Error: %1 (%2)").arg(read.cause, change.source));
                 return read;
             }
         }
@@ -326,7 +326,7 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
     for (int slot : copies) {
         IPTCResult built = BuildSlot(staging.get(), SlotName(slot), sources.at(slot));
         if (!built.ok) {
-            IPTCLog(QString("Error: %1").arg(built.cause));
+            IPTCLog(lcCart(), QString("Error: %1").arg(built.cause));
             RecoverAt(root.get());
             return built;
         }

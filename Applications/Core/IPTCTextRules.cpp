@@ -17,8 +17,8 @@ bool IPTCTextRules::isAsciiPrintable(const QString& text)
     for (const QChar c : text) {
         const char16_t unit = c.unicode();
         if (unit < 0x20 || unit > 0x7E) {
-            IPTCLog(QString::asprintf("%s:0x%02x is not ascii or printable", "+[IPTCTextField isAsciiPrintable:]",
-                                      unsigned(unit)));
+            IPTCLog(lcForm(), QString::asprintf("%s:0x%02x is not ascii or printable",
+                                                "+[IPTCTextField isAsciiPrintable:]", unsigned(unit)));
             return false;
         }
     }

@@ -142,7 +142,8 @@ void IPTCExportFileCartWindowController::reloadData()
         }
     }
     for (int row : changedRows)
-        IPTCLog(QString("%1:%2:row=%3:cell width has been modified so should be reload table data.")
+        IPTCLog(lcCart(),
+                QString("%1:%2:row=%3:cell width has been modified so should be reload table data.")
                     .arg("-[IPTCExportFileCartWindowController tableView:viewForTableColumn:row:]", "fileName")
                     .arg(row));
     if (!changedRows.isEmpty() && !m_reloading) {
@@ -168,7 +169,7 @@ void IPTCExportFileCartWindowController::tableViewSelectionDidChange()
 {
     const QModelIndexList selected = m_ui->tableView->selectionModel()->selectedRows();
     m_selectedRow = selected.isEmpty() ? -1 : selected.first().row();
-    IPTCLog(QString::asprintf("row = %d", int(m_selectedRow)));
+    IPTCLog(lcCart(), QString::asprintf("row = %d", int(m_selectedRow)));
     if (!m_exportFlag) {
         m_ui->cartButton->setEnabled(true);
         m_ui->removeButton->setEnabled(true);
@@ -241,14 +242,14 @@ bool IPTCExportFileCartWindowController::adjustCellWidth(int column, const QStri
     bool changed = false;
     if (m_minCellWidth == 0) {
         m_maxCellWidth = m_minCellWidth = float(table->columnWidth(column));
-        IPTCLog(
-            QString::asprintf("%s:Initialize cell width minCellWidth=%f maxCellWidth=%f",
+        IPTCLog(lcCart(), QString::asprintf(
+                              "%s:Initialize cell width minCellWidth=%f maxCellWidth=%f",
                               "-[IPTCExportFileCartWindowController adjustCellWidth:columnName:content:fontObject:]",
                               m_minCellWidth, m_maxCellWidth));
     }
     if (m_resetCellWidth) {
-        IPTCLog(QString::asprintf("reset cell width from %f to %f", double(table->columnWidth(column)),
-                                  double(m_minCellWidth)));
+        IPTCLog(lcCart(), QString::asprintf("reset cell width from %f to %f", double(table->columnWidth(column)),
+                                            double(m_minCellWidth)));
         m_resetCellWidth = false;
         table->setColumnWidth(column, int(m_minCellWidth));
         m_maxCellWidth = m_minCellWidth;
@@ -263,8 +264,8 @@ bool IPTCExportFileCartWindowController::adjustCellWidth(int column, const QStri
     // Whole pixels, so that the width set is the width found at the next pass.
     const int target = std::min(int(std::ceil(m_maxCellWidth)), kWidestColumn);
     if (table->columnWidth(column) != target) {
-        IPTCLog(QString::asprintf("%s cell width change from %f to %f", qPrintable(columnName),
-                                  double(table->columnWidth(column)), double(m_maxCellWidth)));
+        IPTCLog(lcCart(), QString::asprintf("%s cell width change from %f to %f", qPrintable(columnName),
+                                            double(table->columnWidth(column)), double(m_maxCellWidth)));
         table->setColumnWidth(column, target);
         changed = true;
     }

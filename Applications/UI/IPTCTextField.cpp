@@ -101,7 +101,7 @@ void IPTCTextField::keyPressEvent(QKeyEvent* event)
 void IPTCTextField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    IPTCLog("--selectText--");
+    IPTCLog(lcForm(), "--selectText--");
     if (m_uiDelegate)
         m_uiDelegate->selectCurrentControl();
 }

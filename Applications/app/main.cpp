@@ -7,6 +7,7 @@
 #include "IPTCApplication.h"
 #include "IPTCFileName.h"
 #include "IPTCLaunchChannel.h"
+#include "IPTCLog.h"
 #include "IPTCMessages.h"
 #include "IPTCPresetRules.h"
 #include "IPTCWindow.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     }
 
     IPTCApplication app(argc, argv);
+    IPTCLogToSystemLog();
     QApplication::setApplicationName("Tagwell");
     QApplication::setApplicationVersion(TAGWELL_VERSION);
     QApplication::setDesktopFileName("tagwell");

@@ -3,10 +3,12 @@
 
 #include "IPTCCommandLine.h"
 #include "IPTCFileName.h"
+#include "IPTCLog.h"
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    IPTCLogToSystemLog();
     QCoreApplication::setApplicationName("tagwell-cli");
     QCoreApplication::setApplicationVersion(TAGWELL_VERSION);
     // From the bytes of argv: Qt's own decoding would turn file names that
