@@ -18,8 +18,9 @@ werror=OFF
 cmake --preset default -DTAGWELL_WERROR=$werror
 cmake --build --preset default
 # clang-tidy's bugprone and performance checks (.clang-tidy) on the
-# production code, with the default build's compile commands.
-run-clang-tidy -quiet -p build $(git ls-files -- 'Applications/*.cpp' 'SharedLibraries/*/src/*.cpp' 'XpCommonLib/src/*.cpp') \
+# production code, with the default build's compile commands; the compiler
+# warnings are gcc's business (-w), the checks are clang-tidy's.
+run-clang-tidy -quiet -p build -extra-arg=-w $(git ls-files -- 'Applications/*.cpp' 'SharedLibraries/*/src/*.cpp' 'XpCommonLib/src/*.cpp') \
   >build/clang-tidy.log 2>&1 || { grep -E 'warning:|error:' build/clang-tidy.log; exit 1; }
 ctest --preset default
 

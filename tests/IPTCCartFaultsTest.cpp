@@ -293,6 +293,29 @@ private slots:
         QCOMPARE(world.slotContent(3), PresetDocument("B"));
     }
 
+    // A commit of several slots changes all of them or none: when the
+    // second swap is refused (slot 002 belongs to another user, so its
+    // folder cannot move), slot 001, swapped already, is put back.
+    void aFailedCommitLeavesEverySlotAsItWas()
+    {
+        CartWorld world;
+        QCOMPARE(world.run({"cart", "put", "1", world.preset(0)}).exitCode, 0);
+        QCOMPARE(world.run({"cart", "put", "2", world.preset(0)}).exitCode, 0);
+        QTemporaryDir card;
+        makeCard(card, {1, 2});
+        const QString root = world.root();
+        QVERIFY(QDir().mkpath(root + ".staging"));
+        QCOMPARE(QProcess::execute("chown", {"-R", "65534:65534", root}), 0);
+        QCOMPARE(QProcess::execute("chown", {"0:0", root + "002"}), 0);
+        QCOMPARE(QProcess::execute("chmod", {"-R", "a+rX", card.path()}), 0);
+        const Run run = world.run({"card", "import", "--replace", card.path()}, QString(),
+                                  {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(world.slotContent(1), PresetDocument("A"));
+        QCOMPARE(world.slotContent(2), PresetDocument("A"));
+        QCOMPARE(QDir(root + ".staging").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
     // A card whose presets are being written is not read: the set may be
     // half old, half new.
     void anImportRefusesACardMidExport()

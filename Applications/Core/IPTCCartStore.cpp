@@ -19,6 +19,8 @@
 #include "IPTCCartPaths.h"
 #include "IPTCFileName.h"
 #include "IPTCLog.h"
+#include "IPTCMessages.h"
+#include "IPTCPhotoReader.h"
 #include "IPTCPresetRules.h"
 #include "XMPMetaFile.h"
 #include "XpDescriptor.h"
@@ -46,31 +48,24 @@ struct SourcePreset {
 
 IPTCResult ReadSource(const QString& path, SourcePreset& source)
 {
-    const QByteArray bytes = Bytes(path);
-    struct stat info;
-    if (stat(bytes.constData(), &info) != 0)
-        return IPTCResult::failure(errno == ENOENT ? IPTCCartStore::kOriginalNotFound : IPTCCartStore::kCopyFailed,
-                                   SystemError(errno));
-    QString cause;
-    XMPMetaFile check;
     if (!IPTCPresetRules::isPresetName(path))
         return IPTCResult::failure(IPTCCartStore::kNotAPreset, "Its name does not end in .xmp or .XMP.");
-    if (!IPTCPresetRules::load(check, path, &cause))
-        return IPTCResult::failure(IPTCCartStore::kNotAPreset, cause);
-    const int fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(errno));
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    // Opened once: the bytes checked are the bytes copied.
+    const XpFd fd(::open(Bytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.ok())
+        return IPTCResult::failure(errno == ENOENT ? IPTCCartStore::kOriginalNotFound : IPTCCartStore::kCopyFailed,
+                                   SystemError(errno));
+    struct stat info;
+    if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return IPTCResult::failure(IPTCCartStore::kNotAPreset, "It is not a regular file.");
-    }
+    if (info.st_size > IPTCPresetRules::kMaxPresetFileBytes)
+        return IPTCResult::failure(IPTCCartStore::kNotAPreset, IPTCPresetRules::presetTooLarge(info.st_size));
     source.content.resize(info.st_size);
-    if (!XpReadAll(fd, source.content.data(), size_t(source.content.size()))) {
-        const int err = errno;
-        ::close(fd);
-        return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(err));
-    }
-    ::close(fd);
+    if (!XpReadAll(fd.get(), source.content.data(), size_t(source.content.size())))
+        return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(errno));
+    const IPTCPhotoData checked = IPTCPhotoReader::readBytes(path, source.content);
+    if (!checked.ok || !checked.hasXmp)
+        return IPTCResult::failure(IPTCCartStore::kNotAPreset, checked.ok ? IPTCMessages::kNoXmp : checked.cause);
     source.modified = info.st_mtim;
     source.name = QFileInfo(path).fileName();
     return IPTCResult::success();
@@ -333,27 +328,62 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
     }
     ::fsync(staging.get());
 
+    // How each slot changed, so that a failure further on can undo the
+    // slots already changed: a commit changes every slot or none.
+    enum class Done { RenamedIn, MovedOut, Exchanged, TwoRenames };
+    std::vector<std::pair<QByteArray, Done>> changed;
+    const int s = staging.get(), r = root.get();
+    const auto undo = [&] {
+        for (auto it = changed.rbegin(); it != changed.rend(); ++it) {
+            const char* target = it->first.constData();
+            const QByteArray aside = it->first + ".old", gone = it->first + ".gone";
+            switch (it->second) {
+            case Done::RenamedIn:
+                ::renameat(r, target, s, target);
+                break;
+            case Done::MovedOut:
+                ::renameat(s, gone.constData(), r, target);
+                break;
+            case Done::Exchanged:
+                ::renameat2(s, target, r, target, RENAME_EXCHANGE);
+                break;
+            case Done::TwoRenames:
+                if (::renameat(r, target, s, target) == 0)
+                    ::renameat(s, aside.constData(), r, target);
+                break;
+            }
+        }
+    };
     for (int slot : copies + removals) {
         const QByteArray target = SlotName(slot);
         const QByteArray aside = target + ".old";
         const QByteArray gone = target + ".gone";
         const bool hasFresh = copies.contains(slot);
-        const int s = staging.get(), r = root.get();
-        bool done;
-        if (!XpFolder::Exists(r, target.constData()))
+        bool done = false;
+        if (!XpFolder::Exists(r, target.constData())) {
             done = !hasFresh || ::renameat(s, target.constData(), r, target.constData()) == 0;
-        else if (!hasFresh)
+            if (done && hasFresh)
+                changed.emplace_back(target, Done::RenamedIn);
+        } else if (!hasFresh) {
             done = ::renameat(r, target.constData(), s, gone.constData()) == 0;
-        else if (::renameat2(s, target.constData(), r, target.constData(), RENAME_EXCHANGE) == 0)
+            if (done)
+                changed.emplace_back(target, Done::MovedOut);
+        } else if (::renameat2(s, target.constData(), r, target.constData(), RENAME_EXCHANGE) == 0) {
             done = true;
-        else if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)
+            changed.emplace_back(target, Done::Exchanged);
+        } else if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
             // No exchange here: aside, then in; recovery mends a gap between.
-            done = ::renameat(r, target.constData(), s, aside.constData()) == 0 &&
-                   ::renameat(s, target.constData(), r, target.constData()) == 0;
-        else
-            done = false;
+            if (::renameat(r, target.constData(), s, aside.constData()) == 0) {
+                done = ::renameat(s, target.constData(), r, target.constData()) == 0;
+                if (done)
+                    changed.emplace_back(target, Done::TwoRenames);
+                else
+                    ::renameat(s, aside.constData(), r, target.constData());
+            }
+        }
         if (!done) {
             IPTCResult failed = fail(hasFresh ? kCopyFailed : kCleanupFailed, SystemError(errno));
+            undo();
             RecoverAt(root.get());
             return failed;
         }

@@ -143,6 +143,14 @@ public:
         }
     }
 
+    // Every file in hand, the one being read first.
+    std::deque<qsizetype> takeAll()
+    {
+        std::deque<qsizetype> all;
+        all.swap(m_inFlight);
+        return all;
+    }
+
     // The files handed over after the one being read, to be handed to
     // another helper once this one has ended.
     std::deque<qsizetype> takeQueued()
@@ -259,7 +267,9 @@ bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>*
     }
     const auto timeLimit = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(m_options.seconds));
     const QString lateCause = QString("The reader took longer than %1 s.").arg(m_options.seconds);
-    const size_t kQueue = size_t(std::max(m_options.queue, 1));
+    // Files sent as bytes go one at a time: a queue of them could fill the
+    // socket while the helper waits to write an answer.
+    const size_t kQueue = contents ? 1 : size_t(std::max(m_options.queue, 1));
     // Answers wait here until every earlier one has been given; the window
     // keeps that wait, and so the memory, small.
     const qsizetype window = qsizetype(m_options.jobs) * qsizetype(kQueue) * 4;
@@ -280,8 +290,13 @@ bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>*
         }
     };
     // A helper ended with files in hand: the one it was reading gets the
-    // cause, the rest go to another helper.
+    // cause, the rest go to another helper. One that ended with none (it
+    // broke the protocol after its last answer) costs no file.
     const auto ended = [&](Helper& helper, const QString& cause) {
+        if (!helper.busy()) {
+            helper.stop();
+            return;
+        }
         const qsizetype culprit = helper.index();
         const std::deque<qsizetype> queued = helper.takeQueued();
         again.insert(again.begin(), queued.begin(), queued.end());
@@ -322,8 +337,26 @@ bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>*
                 }
                 if (m_options.onHandOver)
                     m_options.onHandOver(helper->pid(), index);
+                const bool wasIdle = !helper->busy();
                 if (!helper->send(index, IPTCReaderMessage::encodeRequest(request), timeLimit)) {
-                    ended(*helper, helper->crashed());
+                    // Gone before it got the file: the answers it wrote
+                    // first still count, and a file it never started on
+                    // goes to its successor unblamed.
+                    std::vector<std::pair<qsizetype, IPTCPhotoData>> answers;
+                    while (helper->busy() && helper->receive(answers, timeLimit) && !answers.empty()) {
+                        for (auto& [done, data] : answers)
+                            answer(done, std::move(data));
+                        answers.clear();
+                    }
+                    for (auto& [done, data] : answers)
+                        answer(done, std::move(data));
+                    if (wasIdle || (helper->busy() && helper->index() == index)) {
+                        const std::deque<qsizetype> unread = helper->takeAll();
+                        again.insert(again.begin(), unread.begin(), unread.end());
+                        helper->stop();
+                    } else {
+                        ended(*helper, helper->crashed());
+                    }
                     break;
                 }
             }
@@ -356,8 +389,17 @@ bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>*
                     ended(*helper, helper->crashed());
             }
             if (helper->busy() && Clock::now() >= helper->deadline()) {
-                ended(*helper, lateCause);
-                helper->stop();
+                // An answer that came in since the poll still counts.
+                std::vector<std::pair<qsizetype, IPTCPhotoData>> answers;
+                const bool healthy = helper->receive(answers, timeLimit);
+                for (auto& [index, data] : answers)
+                    answer(index, std::move(data));
+                if (!healthy) {
+                    ended(*helper, helper->crashed());
+                } else if (helper->busy() && answers.empty()) {
+                    ended(*helper, lateCause);
+                    helper->stop();
+                }
             }
         }
     }

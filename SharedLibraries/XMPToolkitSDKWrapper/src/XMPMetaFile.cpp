@@ -140,6 +140,8 @@ bool XMPMetaFile::ParseInto(const char* data, size_t length)
         return Fail("Its XMP holds more properties in one place than any real metadata.");
     case XMPNestingGuard::Verdict::TooManyNamespaces:
         return Fail("Its XMP declares more namespaces than any real metadata.");
+    case XMPNestingGuard::Verdict::DocumentType:
+        return Fail("Its XMP declares a document type, which XMP never does.");
     }
     XmpPtr meta = xmp_new_empty();
     if (!xmp_parse(meta, data, length)) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint32_t kBag = XMP_PROP_VALUE_IS_ARRAY;
 constexpr uint32_t kSeq = XMP_PROP_ARRAY_IS_ORDERED;
 
 using XMPPropertyType::IsSupplementalCategory;

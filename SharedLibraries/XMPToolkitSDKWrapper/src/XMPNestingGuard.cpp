@@ -63,6 +63,8 @@ public:
                 SkipPast("]]>");
             } else if (rest.substr(0, 2) == "<?") {
                 SkipPast("?>");
+            } else if (rest.substr(0, 9) == "<!DOCTYPE") {
+                return Verdict::DocumentType;
             } else if (rest.substr(0, 2) == "<!") {
                 SkipDeclaration();
             } else if (t[i + 1] == '/') {

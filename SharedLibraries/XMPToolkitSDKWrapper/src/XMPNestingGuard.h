@@ -21,7 +21,9 @@ public:
     static constexpr long long kMaxSiblingWork = 20000000;
     static constexpr int kMaxNamespaces = 10000;
 
-    enum class Verdict { Fine, TooDeep, TooManyProperties, TooManyNamespaces };
+    // DocumentType: a <!DOCTYPE>, which XMP never has, and whose internal
+    // subset could hold entities that expand past every other check.
+    enum class Verdict { Fine, TooDeep, TooManyProperties, TooManyNamespaces, DocumentType };
 
     // The document's markup judged under every encoding the toolkit might
     // read it in (UTF-8, UTF-16, UTF-32, detected as the toolkit does).

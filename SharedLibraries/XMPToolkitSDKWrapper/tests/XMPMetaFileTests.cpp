@@ -333,6 +333,9 @@ TEST(XMPMetaFileLoad, HostilePacketsAreRefusedWithTheirCause)
         {"bad.dng", TiffBuilder::WithPacket(badUtf8).Build(), "not valid UTF-8"},
         {"nonchar.xmp", nonChar, "characters that XML does not allow"},
         {"plain.jpg", JpegWithXmp("no packet here"), ""},
+        // An internal subset whose "[" would hide the rest from the checks.
+        {"doctype.xmp", "<!DOCTYPE x [<!ENTITY e \"[\">]>" + kHeadline, "declares a document type"},
+        {"doctype.jpg", JpegWithXmp("<!DOCTYPE x>" + kHeadline), "declares a document type"},
     };
     for (const Case& c : cases) {
         XMPMetaFile file;
