@@ -344,12 +344,12 @@ bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>*
                     // goes to its successor unblamed.
                     std::vector<std::pair<qsizetype, IPTCPhotoData>> answers;
                     while (helper->busy() && helper->receive(answers, timeLimit) && !answers.empty()) {
-                        for (auto& [done, data] : answers)
-                            answer(done, std::move(data));
+                        for (auto& [answered, data] : answers)
+                            answer(answered, std::move(data));
                         answers.clear();
                     }
-                    for (auto& [done, data] : answers)
-                        answer(done, std::move(data));
+                    for (auto& [answered, data] : answers)
+                        answer(answered, std::move(data));
                     if (wasIdle || (helper->busy() && helper->index() == index)) {
                         const std::deque<qsizetype> unread = helper->takeAll();
                         again.insert(again.begin(), unread.begin(), unread.end());
