@@ -58,11 +58,9 @@ IPTCResult Failed(const QString& cause)
     return IPTCResult::failure(IPTCCardExport::kFailed, cause);
 }
 
-using Fd = XpFd;
-
 bool ReadWhole(const QByteArray& path, QByteArray& content, struct timespec& modified)
 {
-    const Fd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    const XpFd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     struct stat info;
     if (!fd.ok() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
@@ -136,27 +134,18 @@ int OpenFolder(int parent, const char* name, bool create, dev_t device, QString&
     return fd;
 }
 
-bool Exists(int parent, const char* name)
-{
-    return XpFolder::Exists(parent, name);
-}
-
-bool RemoveTree(int parent, const char* name)
-{
-    return XpFolder::RemoveTree(parent, name);
-}
-
 // What an interrupted export left: the old folder moved aside with no new
 // one in its place goes back; a half-written new folder and an old one
 // already replaced go.
 bool RepairCard(int vexa, QString& cause)
 {
-    if (!Exists(vexa, kCamMeta) && Exists(vexa, kAside) && ::renameat(vexa, kAside, vexa, kCamMeta) != 0) {
+    if (!XpFolder::Exists(vexa, kCamMeta) && XpFolder::Exists(vexa, kAside) &&
+        ::renameat(vexa, kAside, vexa, kCamMeta) != 0) {
         cause = CardCause(errno);
         return false;
     }
     for (const char* leftover : {kStaged, kAside}) {
-        if (Exists(vexa, leftover) && !RemoveTree(vexa, leftover)) {
+        if (XpFolder::Exists(vexa, leftover) && !XpFolder::RemoveTree(vexa, leftover)) {
             cause = CardCause(errno);
             IPTCLog(lcCard(), QString("removeItemAtPath:Error: %1").arg(cause));
             return false;
@@ -169,7 +158,7 @@ bool RepairCard(int vexa, QString& cause)
 // the card keeps when each preset was made.
 bool WriteFile(int folder, const char* name, const SlotFile& file, int& err)
 {
-    const Fd fd(::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    const XpFd fd(::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!fd.ok()) {
         err = errno;
         return false;
@@ -206,34 +195,34 @@ IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
         return checked;
 
     const QByteArray volume = IPTCFileName::encode(volumePath);
-    const Fd card(::open(volume.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const XpFd card(::open(volume.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat cardInfo;
     if (!card.ok() || fstat(card.get(), &cardInfo) != 0)
         return Failed(errno == ENOENT ? QString("The card was removed.") : CardCause(errno));
-    const Fd privateFolder(OpenFolder(card.get(), kPrivate, true, cardInfo.st_dev, cause));
+    const XpFd privateFolder(OpenFolder(card.get(), kPrivate, true, cardInfo.st_dev, cause));
     if (!privateFolder.ok())
         return Failed(cause);
-    const Fd vexa(OpenFolder(privateFolder.get(), kVexa, true, cardInfo.st_dev, cause));
+    const XpFd vexa(OpenFolder(privateFolder.get(), kVexa, true, cardInfo.st_dev, cause));
     if (!vexa.ok())
         return Failed(cause);
     if (!RepairCard(vexa.get(), cause))
         return Failed(cause);
-    if (Exists(vexa.get(), kCamMeta)) {
+    if (XpFolder::Exists(vexa.get(), kCamMeta)) {
         // The folder the camera reads must be a folder of this card.
-        const Fd current(OpenFolder(vexa.get(), kCamMeta, false, cardInfo.st_dev, cause));
+        const XpFd current(OpenFolder(vexa.get(), kCamMeta, false, cardInfo.st_dev, cause));
         if (!current.ok())
             return Failed(cause);
     }
 
     int err = 0;
     const auto fail = [&](int error) {
-        RemoveTree(vexa.get(), kStaged);
+        XpFolder::RemoveTree(vexa.get(), kStaged);
         IPTCLog(lcCard(), QString("Error: %1").arg(CardCause(error)));
         return Failed(CardCause(error));
     };
-    const Fd staged(OpenFolder(vexa.get(), kStaged, true, cardInfo.st_dev, cause));
+    const XpFd staged(OpenFolder(vexa.get(), kStaged, true, cardInfo.st_dev, cause));
     if (!staged.ok()) {
-        RemoveTree(vexa.get(), kStaged);
+        XpFolder::RemoveTree(vexa.get(), kStaged);
         return Failed(cause);
     }
     for (const SlotFile& file : files) {
@@ -249,9 +238,9 @@ IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
     // file system can, so that a camera never finds no presets folder;
     // elsewhere the old one goes aside first, and the next export repairs
     // an interruption between the two renames.
-    const bool hadOld = Exists(vexa.get(), kCamMeta);
+    const bool hadOld = XpFolder::Exists(vexa.get(), kCamMeta);
     if (hadOld && ::renameat2(vexa.get(), kStaged, vexa.get(), kCamMeta, RENAME_EXCHANGE) == 0) {
-        if (!RemoveTree(vexa.get(), kStaged))
+        if (!XpFolder::RemoveTree(vexa.get(), kStaged))
             IPTCLog(lcCard(), QString("removeItemAtPath:Error: %1").arg(CardCause(errno)));
     } else {
         if (hadOld && errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
@@ -264,7 +253,7 @@ IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
                 ::renameat(vexa.get(), kAside, vexa.get(), kCamMeta);
             return fail(err);
         }
-        if (hadOld && !RemoveTree(vexa.get(), kAside))
+        if (hadOld && !XpFolder::RemoveTree(vexa.get(), kAside))
             IPTCLog(lcCard(), QString("removeItemAtPath:Error: %1").arg(CardCause(errno)));
     }
     if (::fsync(vexa.get()) != 0 || ::syncfs(card.get()) != 0) {

@@ -187,12 +187,6 @@ IPTCFieldTexts EmptyForm()
     return texts;
 }
 
-// What the form itself would refuse to hold; the empty text when it fits.
-QString FormRefusal(int controlId, QString& text)
-{
-    return IPTCPresetRules::admit(controlId, text);
-}
-
 bool ReadJsonInput(const QString& input, IPTCFieldTexts& texts, QString& error)
 {
     QFile file;
@@ -352,7 +346,7 @@ int IPTCCommandLine::save(const QStringList& arguments)
     for (const auto& [id, text] : sets)
         texts[id] = text;
     for (auto& [controlId, text] : texts) {
-        const QString refusal = FormRefusal(controlId, text);
+        const QString refusal = IPTCPresetRules::admit(controlId, text);
         if (!refusal.isEmpty()) {
             print(m_err, refusal + "\n");
             return 1;

@@ -77,7 +77,7 @@ bool CheckWide(const unsigned char* b, size_t n, Encoding encoding, XpString& ca
 bool XMPPacketCheck::IsAcceptable(const char* data, size_t length, XpString& cause)
 {
     if (length > kMaxPacketBytes) {
-        cause = "Its XMP packet is larger than 2 MiB.";
+        cause = XpPhotoReader::kXmpTooLarge;
         return false;
     }
     const auto* b = reinterpret_cast<const unsigned char*>(data);

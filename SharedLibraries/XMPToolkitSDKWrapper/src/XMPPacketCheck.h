@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "XpPhotoReader.h"
 #include "XpStringT.h"
 
 // What a packet must pass before the toolkit's parser sees it. The parser
@@ -15,7 +16,7 @@ public:
     // filled carries about 40 KiB. 2 MiB leaves room for the largest
     // editing histories seen in real photos while holding the parser to
     // well under 100 MiB.
-    static constexpr size_t kMaxPacketBytes = 2 * 1024 * 1024;
+    static constexpr size_t kMaxPacketBytes = XpPhotoReader::kMaxXmpBytes;
 
     // True when the packet may be parsed; otherwise cause says why. The
     // encoding is found as the parser finds it (UTF-8, or UTF-16/32 by a
