@@ -7,7 +7,6 @@
 #include "IPTCAboutWindowController.h"
 #include "IPTCCommonUtility.h"
 #include "IPTCFileName.h"
-#include "IPTCInvalidHexException.h"
 #include "IPTCLaunchChannel.h"
 
 #include "LocalHttpServer.h"
@@ -323,17 +322,10 @@ private slots:
         QCOMPARE(IPTCCommonUtility::colorWithHexColorString(text).rgba(), colour.rgba());
     }
 
-    void badHexLengthsThrow()
+    void badHexLengthsGiveNoColour()
     {
-        for (const char* text : {"#12345", "", "#", "1234567"}) {
-            try {
-                IPTCCommonUtility::colorWithHexColorString(text);
-                QFAIL(text);
-            } catch (const IPTCInvalidHexException& error) {
-                QCOMPARE(QString(error.what()), QString("Hex color not three or six characters excluding hash"));
-                QCOMPARE(QString(IPTCInvalidHexException::name()), QString("InvalidHexException"));
-            }
-        }
+        for (const char* text : {"#12345", "", "#", "1234567"})
+            QVERIFY2(!IPTCCommonUtility::colorWithHexColorString(text).isValid(), text);
     }
 
     void supportedFileTypes_data()

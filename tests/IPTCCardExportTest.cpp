@@ -23,7 +23,7 @@ class IPTCCardExportTest : public QObject {
     QString exportNow()
     {
         last = IPTCCardExport::exportTo(card->path());
-        return last.message;
+        return last.message();
     }
 
     IPTCResult last;
@@ -118,7 +118,7 @@ private slots:
     void aPhotoInASlotIsCorrupted()
     {
         cart->putInSlot(3, "photo.jpg", "\xFF\xD8\xFF\xD9");
-        QCOMPARE(exportNow(), IPTCCardExport::corruptedSlotMessage(3));
+        QCOMPARE(exportNow(), QString("Unable to export. Preset file in cart \" No: [3] \" is corrupted. Please copy the preset file to cart \" No: [3] \" again."));
         QCOMPARE(last.cause, QString("Its file is not a preset (.xmp)."));
     }
 
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(mkdir(raw.constData(), 0755), 0);
         cart->putInSlot(1, "p.xmp", PresetDocument("1"));
         const IPTCResult result = IPTCCardExport::exportTo(IPTCFileName::decode(raw));
-        QVERIFY2(result.ok, qPrintable(result.text()));
+        QVERIFY2(result.ok(), qPrintable(result.text()));
         struct stat info;
         QCOMPARE(stat((raw + "/PRIVATE/VEXA/CAM_META/IPTC_001.xmp").constData(), &info), 0);
     }

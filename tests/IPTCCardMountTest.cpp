@@ -101,7 +101,7 @@ private slots:
         QVERIFY(!card.isEmpty());
         fillCart({1, 4, 20});
         const IPTCResult result = IPTCCardExport::exportTo(card);
-        QVERIFY2(result.ok, qPrintable(result.text()));
+        QVERIFY2(result.ok(), qPrintable(result.text()));
         QCOMPARE(result.cause, QString("3 presets written to EOS_DIGITAL."));
         QVERIFY(Sh("umount " + Quote(card)));
         QVERIFY(!insertCard("EOS_DIGITAL").isEmpty());
@@ -115,12 +115,12 @@ private slots:
         QDir().mkpath(card);
         QVERIFY(Sh("mount -t tmpfs -o size=48k tagwell-card " + Quote(card)));
         fillCart({1, 2});
-        QVERIFY(IPTCCardExport::exportTo(card).ok);
+        QVERIFY(IPTCCardExport::exportTo(card).ok());
         cart = std::make_unique<CartFixture>();
         fillCart({1, 2, 3, 4, 5, 6, 7, 8}, 12000);
         const IPTCResult result = IPTCCardExport::exportTo(card);
-        QVERIFY(!result.ok);
-        QCOMPARE(result.message, QString("Unable to export."));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.message(), QString("Unable to export."));
         QCOMPARE(result.cause, QString("No space left on the card."));
         QCOMPARE(onCard(card), QStringList({"IPTC_001.xmp", "IPTC_002.xmp"}));
         QCOMPARE(QDir(card + "/PRIVATE/VEXA").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -136,7 +136,7 @@ private slots:
         QDir().mkpath(card);
         QVERIFY(Sh("mount -t tmpfs -o size=1m tagwell-swap " + Quote(card)));
         fillCart({1, 2});
-        QVERIFY(IPTCCardExport::exportTo(card).ok);
+        QVERIFY(IPTCCardExport::exportTo(card).ok());
         const QString trace = work->filePath("renames.log");
         // (LeakSanitizer cannot run under a tracer.)
         QCOMPARE(QProcess::execute("env", {"ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-e",
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(Sh("mount -o remount,ro " + Quote(card)));
         fillCart({1});
         const IPTCResult result = IPTCCardExport::exportTo(card);
-        QVERIFY(!result.ok);
+        QVERIFY(!result.ok());
         QCOMPARE(result.cause, QString("The card is read-only."));
     }
 
@@ -174,7 +174,7 @@ private slots:
         const QString card = insertCard("PULLED");
         QVERIFY(!card.isEmpty());
         fillCart({1, 2});
-        QVERIFY(IPTCCardExport::exportTo(card).ok);
+        QVERIFY(IPTCCardExport::exportTo(card).ok());
         cart = std::make_unique<CartFixture>();
         fillCart({3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
         const QStringList oldSet{"IPTC_001.xmp", "IPTC_002.xmp"};
@@ -220,7 +220,7 @@ private slots:
             QVERIFY2(found == oldSet || found == newSet || (found.isEmpty() && aside == oldSet),
                      qPrintable(QString("round %1: %2").arg(round).arg(found.join(","))));
             // The next export starts from a repaired card.
-            QVERIFY(IPTCCardExport::exportTo(card).ok);
+            QVERIFY(IPTCCardExport::exportTo(card).ok());
             QCOMPARE(onCard(card), newSet);
             // Back to the old set for the next round.
             QDir(IPTCCardLayout::presetFolder(card)).removeRecursively();

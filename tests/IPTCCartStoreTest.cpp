@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(rows[1].timeStamp, IPTCCartStore::getTimestampFromFilePath(editor));
         IPTCCartStore::stageCopy(rows, 2, editor);
         QVERIFY(IPTCCartStore::stageRemoval(rows, 2)); // copy, then remove, on slot 3
-        QVERIFY(IPTCCartStore::commit(rows, editor).ok);
+        QVERIFY(IPTCCartStore::commit(rows, editor).ok());
 
         QCOMPARE(cart->slotNames(1), QStringList{"new.XMP"});
         QCOMPARE(cart->slotNames(2), QStringList{"new.XMP"});
@@ -116,8 +116,8 @@ private slots:
         IPTCCartStore::stageCopy(rows, 3, editor);
         QFile::remove(editor);
         const IPTCResult result = IPTCCartStore::commit(rows, editor);
-        QVERIFY(!result.ok);
-        QCOMPARE(result.message, QString("Unable to copy the preset file. The original file is not found."));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.message(), QString("Unable to copy the preset file. The original file is not found."));
         QCOMPARE(result.cause, QString("No such file or directory."));
         QCOMPARE(cart->slotNames(1), QStringList{"first.xmp"});
         QCOMPARE(cart->slotNames(2), QStringList{"kept.xmp"});
@@ -133,14 +133,14 @@ private slots:
         IPTCCartTable rows;
         IPTCCartStore::createExportTableSource(rows);
         IPTCCartStore::stageCopy(rows, 0, own);
-        QVERIFY(IPTCCartStore::commit(rows, own).ok);
+        QVERIFY(IPTCCartStore::commit(rows, own).ok());
         QCOMPARE(cart->slotNames(1), QStringList{"studio.xmp"});
         QCOMPARE(Content(own), PresetDocument("Studio"));
 
         IPTCCartStore::createExportTableSource(rows);
         IPTCCartStore::stageCopy(rows, 1, own);
         IPTCCartStore::stageRemoval(rows, 0);
-        QVERIFY(IPTCCartStore::commit(rows, own).ok);
+        QVERIFY(IPTCCartStore::commit(rows, own).ok());
         QVERIFY(!QFileInfo::exists(IPTCCartPaths::slotFolder(1)));
         QCOMPARE(cart->slotNames(2), QStringList{"studio.xmp"});
         QCOMPARE(Content(IPTCCartPaths::slotFolder(2) + "studio.xmp"), PresetDocument("Studio"));
@@ -172,8 +172,8 @@ private slots:
         IPTCCartStore::createExportTableSource(rows);
         IPTCCartStore::stageCopy(rows, 1, file.fileName());
         const IPTCResult result = IPTCCartStore::commit(rows, file.fileName());
-        QVERIFY(!result.ok);
-        QCOMPARE(result.message, QString(IPTCCartStore::kNotAPreset));
+        QVERIFY(!result.ok());
+        QCOMPARE(result.message(), QString("Unable to copy the preset file. Only presets (files named .xmp or .XMP) can be put into the cart."));
         QCOMPARE(result.cause, cause);
         QCOMPARE(cart->slotNames(2), QStringList{"old.xmp"});
     }
@@ -191,7 +191,7 @@ private slots:
         IPTCCartStore::createExportTableSource(rows);
         IPTCCartStore::stageCopy(rows, 4, editor);
         QCOMPARE(rows[4].timeStamp, QString("2024/03/05 14:07"));
-        QVERIFY(IPTCCartStore::commit(rows, editor).ok);
+        QVERIFY(IPTCCartStore::commit(rows, editor).ok());
         IPTCCartStore::createExportTableSource(rows);
         QCOMPARE(rows[4].timeStamp, QString("2024/03/05 14:07"));
     }

@@ -286,8 +286,8 @@ private slots:
 
         const IPTCResult saved = IPTCPresetFile::save({{IPTCFieldIdHeadline, QString("bell") + QChar(0x07) + "here"}},
                                                       dir->filePath("bell.xmp"));
-        QVERIFY(!saved.ok);
-        QCOMPARE(saved.message,
+        QVERIFY(!saved.ok());
+        QCOMPARE(saved.text(),
                  QString("Unable to save the file. Headline (2002) holds a character that XML does not allow."));
         QVERIFY(!QFileInfo::exists(dir->filePath("bell.xmp")));
     }

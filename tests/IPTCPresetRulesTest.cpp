@@ -53,10 +53,10 @@ private slots:
         QTemporaryDir dir;
         XMPMetaFile file;
         const IPTCFieldTexts texts = FilledForm();
-        QVERIFY(IPTCPresetRules::validationMessage(texts).isEmpty());
-        QVERIFY(IPTCPresetRules::write(file, texts, dir.filePath("all.XMP")));
+        QVERIFY(IPTCPresetRules::validate(texts).ok());
+        QVERIFY(IPTCPresetRules::write(file, texts, dir.filePath("all.XMP")).ok());
         XMPMetaFile reread;
-        QVERIFY(IPTCPresetRules::load(reread, dir.filePath("all.xmp")));
+        QVERIFY(IPTCPresetRules::load(reread, dir.filePath("all.xmp")).ok());
         const IPTCFieldTexts loaded = IPTCPresetRules::fieldTexts(reread);
         QCOMPARE(int(loaded.size()), 50);
         for (const auto& [id, text] : texts)
@@ -90,7 +90,7 @@ private slots:
                                  "</Iptc4xmpCore:CountryCode><Iptc4xmpCore:Location>L</Iptc4xmpCore:Location>";
         const QString path = WriteFile(dir, "code.xmp", QByteArray::fromStdString(XmpDocument(body, kIptcCore)));
         XMPMetaFile file;
-        QVERIFY(IPTCPresetRules::load(file, path));
+        QVERIFY(IPTCPresetRules::load(file, path).ok());
         const IPTCFieldTexts texts = IPTCPresetRules::fieldTexts(file);
         QFETCH(QString, shown);
         QCOMPARE(texts.at(2020), shown);
@@ -104,9 +104,9 @@ private slots:
         source.SetValue(9, XpString(std::string(600, 'd').c_str()));
         // 99 letters and a character outside the BMP: the pair straddles the limit of 100.
         source.SetValue(10, XpString((std::string(99, 'w') + "\xF0\x9F\x98\x80").c_str()));
-        QVERIFY(source.Save(XpString(dir.filePath("long.xmp").toUtf8().constData())));
+        QVERIFY(source.Save(XpString(dir.filePath("long.xmp").toUtf8().constData())).ok());
         XMPMetaFile file;
-        QVERIFY(IPTCPresetRules::load(file, dir.filePath("long.xmp")));
+        QVERIFY(IPTCPresetRules::load(file, dir.filePath("long.xmp")).ok());
         const IPTCFieldTexts texts = IPTCPresetRules::fieldTexts(file);
         QCOMPARE(texts.at(2000), QString(500, 'd'));
         QCOMPARE(texts.at(2001), QString(99, 'w'));
@@ -133,7 +133,7 @@ private slots:
         const QString path = WriteFile(dir, name, QByteArray::fromStdString(document));
         XMPMetaFile file;
         QFETCH(bool, loads);
-        QCOMPARE(IPTCPresetRules::load(file, path), loads);
+        QCOMPARE(IPTCPresetRules::load(file, path).ok(), loads);
     }
 
     void validationMessages_data()
@@ -176,9 +176,9 @@ private slots:
         QFETCH(QString, text2);
         texts[field2] = text2;
         QFETCH(QString, message);
-        QCOMPARE(IPTCPresetRules::validationMessage(texts), message);
+        QCOMPARE(IPTCPresetRules::validate(texts).text(), message);
         // Each check starts afresh: nothing of this one remains for the next.
-        QCOMPARE(IPTCPresetRules::validationMessage(EmptyForm()), QString());
+        QVERIFY(IPTCPresetRules::validate(EmptyForm()).ok());
     }
 
     void supplementalCategoriesKeepTheirPositions_data()
@@ -202,9 +202,9 @@ private slots:
         texts[2035] = fields[1];
         texts[2036] = fields[2];
         XMPMetaFile file;
-        QVERIFY(IPTCPresetRules::write(file, texts, dir.filePath("cats.xmp")));
+        QVERIFY(IPTCPresetRules::write(file, texts, dir.filePath("cats.xmp")).ok());
         XMPMetaFile reread;
-        QVERIFY(IPTCPresetRules::load(reread, dir.filePath("cats.xmp")));
+        QVERIFY(IPTCPresetRules::load(reread, dir.filePath("cats.xmp")).ok());
         QStringList written;
         XpString item;
         for (int code = 43; code <= 45 && reread.GetValue(code, item); ++code)
@@ -222,10 +222,10 @@ private slots:
             QByteArray::fromStdString(
                 XmpDocument("<photoshop:Headline>H</photoshop:Headline><photoshop:Urgency>5</photoshop:Urgency>")));
         XMPMetaFile file;
-        QVERIFY(IPTCPresetRules::load(file, path));
+        QVERIFY(IPTCPresetRules::load(file, path).ok());
         IPTCFieldTexts texts = IPTCPresetRules::fieldTexts(file);
         QCOMPARE(texts.at(2002), QString("H"));
-        QVERIFY(IPTCPresetRules::write(file, texts, dir.filePath("copy.xmp")));
+        QVERIFY(IPTCPresetRules::write(file, texts, dir.filePath("copy.xmp")).ok());
         QFile saved(dir.filePath("copy.xmp"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray document = saved.readAll();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "IPTCFieldId.h"
+#include "IPTCMessages.h"
 #include "IPTCReaderMessage.h"
 #include "IPTCReaderPool.h"
 #include "MetadataFiles.h"
@@ -81,14 +82,14 @@ private slots:
         for (int i = 0; i < 8; ++i) {
             const IPTCPhotoData& data = answers.data[i];
             if (i == 2) {
-                QCOMPARE(data.cause, QString("The reader stopped: killed."));
+                QCOMPARE(IPTCMessages::cause(data.error), QString("The reader stopped: killed."));
             } else if (i == 5) {
-                QCOMPARE(data.cause, QString("The reader took longer than 1 s."));
+                QCOMPARE(IPTCMessages::cause(data.error), QString("The reader took longer than 1 s."));
             } else {
-                QVERIFY2(data.ok, qPrintable(data.cause));
+                QVERIFY2(data.ok(), qPrintable(IPTCMessages::cause(data.error)));
                 QCOMPARE(data.xmp.at(IPTCFieldId::kHeadline), QString("Shot %1").arg(i));
             }
-            QCOMPARE(data.ok, i != 2 && i != 5);
+            QCOMPARE(data.ok(), i != 2 && i != 5);
         }
     }
 
@@ -115,10 +116,10 @@ private slots:
         int lost = 0;
         for (int i = 0; i < 12; ++i) {
             QCOMPARE(answers.order[i], qsizetype(i));
-            if (!answers.data[i].ok) {
+            if (!answers.data[i].ok()) {
                 ++lost;
                 QVERIFY(i <= 3);
-                QCOMPARE(answers.data[i].cause, QString("The reader stopped: killed."));
+                QCOMPARE(IPTCMessages::cause(answers.data[i].error), QString("The reader stopped: killed."));
             } else {
                 QCOMPARE(answers.data[i].xmp.at(IPTCFieldId::kHeadline), QString("Shot %1").arg(i));
             }
@@ -135,15 +136,15 @@ private slots:
         const QStringList paths{Write(dir, "small.jpg", Photo("Small")), Write(dir, "hungry.dng", HungryPhoto()),
                                 Write(dir, "after.jpg", Photo("After"))};
         IPTCReaderPool::Options generous;
-        QVERIFY2(Run(generous, {paths[1]}).data[0].ok, "the packet must be readable with the usual limit");
+        QVERIFY2(Run(generous, {paths[1]}).data[0].ok(), "the packet must be readable with the usual limit");
 
         IPTCReaderPool::Options tight;
         tight.jobs = 1;
         tight.memoryBytes = quint64(72) << 20; // the helper starts in about 54 MiB
         const Answers answers = Run(tight, paths);
-        QVERIFY(answers.data[0].ok);
-        QVERIFY(!answers.data[1].ok);
-        QCOMPARE(answers.data[1].cause, QString("There was not enough memory to read its XMP."));
+        QVERIFY(answers.data[0].ok());
+        QVERIFY(!answers.data[1].ok());
+        QCOMPARE(IPTCMessages::cause(answers.data[1].error), QString("There was not enough memory to read its XMP."));
         QCOMPARE(answers.data[2].xmp.at(IPTCFieldId::kHeadline), QString("After"));
     }
 
@@ -153,7 +154,7 @@ private slots:
         options.program = "/nonexistent/tagwell-reader";
         const Answers answers = Run(options, {"/tmp/a.jpg", "/tmp/b.jpg"});
         QCOMPARE(answers.order.size(), 2);
-        QCOMPARE(answers.data[1].cause, QString("Tagwell's photo reader is missing: /nonexistent/tagwell-reader."));
+        QCOMPARE(IPTCMessages::cause(answers.data[1].error), QString("Tagwell's photo reader is missing: /nonexistent/tagwell-reader."));
     }
 
     // Answers come from a process that reads hostile files: anything but a
@@ -161,7 +162,6 @@ private slots:
     void messagesAreCheckedToTheByte()
     {
         IPTCPhotoData data;
-        data.ok = true;
         data.hasXmp = true;
         data.xmp[IPTCFieldId::kHeadline] = "Zürich";
         data.iim[IPTCFieldId::kCity] = "Bergen";
@@ -184,7 +184,8 @@ private slots:
             payload.left(payload.size() - 1), // cut short
             payload + 'x', // trailing bytes
             withByte(0, 'R'), // a request, not an answer
-            withByte(1, 2), // ok is 0 or 1
+            withByte(1, char(0xFF)), // no such error code
+            withByte(2, 2), // hasXmp is 0 or 1
             withByte(payload.size() - 11, char(0xFF)), // a text longer than the message
         };
         for (const QByteArray& bad : broken)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "IPTCCardLayout.h"
+#include "IPTCMessages.h"
 #include "IPTCCartLock.h"
 #include "IPTCCartPaths.h"
 #include "IPTCCartStore.h"
@@ -55,7 +56,7 @@ QString CardCause(int err)
 
 IPTCResult Failed(const QString& cause)
 {
-    return IPTCResult::failure(IPTCCardExport::kFailed, cause);
+    return IPTCResult::failure(IPTCResult::Code::ExportFailed, cause);
 }
 
 bool ReadWhole(const QByteArray& path, QByteArray& content, struct timespec& modified)
@@ -83,22 +84,22 @@ IPTCResult ReadSlots(std::vector<SlotFile>& files)
             return Failed(QString("Cart slot %1 is not a folder.").arg(slot));
         const QStringList entries = IPTCCartStore::slotEntries(folder);
         if (entries.size() > 1)
-            return IPTCResult::failure(IPTCCardExport::corruptedSlotMessage(slot),
-                                       QString("The slot holds %1 files.").arg(entries.size()));
+            return IPTCResult::failure(IPTCResult::Code::ExportSlotCorrupted,
+                                       QString("The slot holds %1 files.").arg(entries.size()), QString::number(slot));
         if (entries.isEmpty())
             continue;
         const QString source = folder + entries.first();
         QString cause;
         if (!IPTCPresetRules::isPresetName(source))
             cause = "Its file is not a preset (.xmp).";
-        else if (!IPTCPresetRules::load(reader, source, &cause))
-            ;
+        else if (const XpError error = IPTCPresetRules::load(reader, source); !error.ok())
+            cause = IPTCMessages::cause(error);
         else if (SlotFile file{slot, {}, {}}; ReadWhole(IPTCFileName::encode(source), file.content, file.modified))
             files.push_back(std::move(file));
         else
             cause = "Its file cannot be read.";
         if (!cause.isEmpty())
-            return IPTCResult::failure(IPTCCardExport::corruptedSlotMessage(slot), cause);
+            return IPTCResult::failure(IPTCResult::Code::ExportSlotCorrupted, cause, QString::number(slot));
     }
     return IPTCResult::success();
 }
@@ -172,12 +173,6 @@ bool WriteFile(int folder, const char* name, const SlotFile& file, int& err)
 
 } // namespace
 
-QString IPTCCardExport::corruptedSlotMessage(int slot)
-{
-    return QString("Unable to export. Preset file in cart \" No: [%1] \" is corrupted. Please copy the preset file to "
-                   "cart \" No: [%1] \" again.")
-        .arg(slot);
-}
 
 IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
 {
@@ -191,7 +186,7 @@ IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
         return Failed(linked);
     std::vector<SlotFile> files;
     IPTCResult checked = ReadSlots(files);
-    if (!checked.ok)
+    if (!checked.ok())
         return checked;
 
     const QByteArray volume = IPTCFileName::encode(volumePath);
@@ -269,6 +264,6 @@ IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
 
     const QString name = IPTCFileName::readable(QFileInfo(volumePath).fileName());
     return IPTCResult::success(
-        kCompleted,
+        IPTCResult::Code::ExportCompleted,
         QString("%1 preset%2 written to %3.").arg(files.size()).arg(files.size() == 1 ? "" : "s").arg(name));
 }

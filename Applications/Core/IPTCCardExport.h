@@ -15,13 +15,7 @@
 // a link, and the card is flushed before success is reported.
 class IPTCCardExport {
 public:
-    static constexpr char kCompleted[] = "Exporting completed.";
-    static constexpr char kFailed[] = "Unable to export.";
-
-    // The corrupted-slot message for slot n.
-    static QString corruptedSlotMessage(int slot);
-    // Writes the card. On success the cause names the card and the number
-    // of presets written; on failure the message is the Part's and the
-    // cause says why.
+    // Writes the card. On success (ExportCompleted) the cause names the card
+    // and the number of presets written; on failure the cause says why.
     static IPTCResult exportTo(const QString& volumePath);
 };

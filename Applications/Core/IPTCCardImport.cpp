@@ -15,6 +15,7 @@
 #include "IPTCCartStore.h"
 #include "IPTCFieldId.h"
 #include "IPTCFileName.h"
+#include "IPTCMessages.h"
 #include "IPTCPresetFile.h"
 #include "IPTCReaderPool.h"
 #include "XpDescriptor.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const char kUnable[] = "Unable to import.";
 
 // The card's folders, each opened without following a link; on failure
 // the cause says which one and why.
@@ -90,14 +90,14 @@ QList<IPTCCardImport::CardPreset> ReadCard(int folder, QStringList* ignored, QLi
         struct stat info;
         QByteArray content;
         if (!fd.ok())
-            preset.cause = errno == ELOOP ? QString("It is a link.")
-                                          : QString::fromLocal8Bit(std::strerror(errno)) + ".";
+            preset.cause =
+                errno == ELOOP ? QString("It is a link.") : IPTCMessages::cause(XpError(XpErrorCode::System, errno));
         else if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-            preset.cause = "It is not a regular file.";
+            preset.cause = IPTCMessages::cause(XpError(XpErrorCode::NotRegularFile));
         else if (info.st_size > IPTCPresetRules::kMaxPresetFileBytes)
-            preset.cause = IPTCPresetRules::presetTooLarge(info.st_size);
+            preset.cause = IPTCMessages::cause(XpError(XpErrorCode::FileTooLarge, info.st_size));
         else if (content.resize(qsizetype(info.st_size)); !XpReadAll(fd.get(), content.data(), size_t(content.size())))
-            preset.cause = QString::fromLocal8Bit(std::strerror(errno)) + ".";
+            preset.cause = IPTCMessages::cause(XpError(XpErrorCode::System, errno));
         else {
             toParse << name;
             bytes << content;
@@ -111,7 +111,7 @@ QList<IPTCCardImport::CardPreset> ReadCard(int folder, QStringList* ignored, QLi
         IPTCCardImport::CardPreset& preset = presets[parsedFor[index]];
         IPTCFieldTexts texts;
         const IPTCResult opened = IPTCPresetFile::opened(toParse[index], data, texts);
-        preset.valid = opened.ok;
+        preset.valid = opened.ok();
         preset.cause = opened.cause;
         preset.presetName = texts[IPTCFieldId::kPresetName];
         if (preset.valid && contents)
@@ -147,7 +147,7 @@ bool SlotHoldsAPreset(int slot)
 
 bool IPTCCardImport::Report::complete() const
 {
-    if (!result.ok)
+    if (!result.ok())
         return false;
     return std::all_of(steps.begin(), steps.end(),
                        [](const Step& step) { return step.plan == Plan::Fill || step.plan == Plan::Replace; });
@@ -196,23 +196,23 @@ IPTCCardImport::Report IPTCCardImport::importCard(const QString& volume, bool re
     IPTCCartLock lock;
     QString cause;
     if (!lock.acquire(IPTCCartPaths::cartRoot(), cause)) {
-        report.result = IPTCResult::failure(kUnable, cause);
+        report.result = IPTCResult::failure(IPTCResult::Code::ImportFailed, cause);
         return report;
     }
     cause = IPTCCartStore::recover(IPTCCartPaths::cartRoot());
     if (!cause.isEmpty()) {
-        report.result = IPTCResult::failure(kUnable, cause);
+        report.result = IPTCResult::failure(IPTCResult::Code::ImportFailed, cause);
         return report;
     }
     const CardFolders card = OpenCard(volume);
     if (!card.presets.ok()) {
-        report.result = IPTCResult::failure(kUnable, card.cause);
+        report.result = IPTCResult::failure(IPTCResult::Code::ImportFailed, card.cause);
         return report;
     }
     if (XpFolder::Exists(card.vexa.get(), IPTCCardLayout::kStaged) ||
         XpFolder::Exists(card.vexa.get(), IPTCCardLayout::kAside)) {
         report.result = IPTCResult::failure(
-            kUnable, "The card's presets are being written, or their writing was interrupted; export to the card "
+            IPTCResult::Code::ImportFailed, "The card's presets are being written, or their writing was interrupted; export to the card "
                      "again, or wait until the export has finished.");
         return report;
     }

@@ -49,23 +49,23 @@ struct SourcePreset {
 IPTCResult ReadSource(const QString& path, SourcePreset& source)
 {
     if (!IPTCPresetRules::isPresetName(path))
-        return IPTCResult::failure(IPTCCartStore::kNotAPreset, "Its name does not end in .xmp or .XMP.");
+        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset, "Its name does not end in .xmp or .XMP.");
     // Opened once: the bytes checked are the bytes copied.
     const XpFd fd(::open(Bytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.ok())
-        return IPTCResult::failure(errno == ENOENT ? IPTCCartStore::kOriginalNotFound : IPTCCartStore::kCopyFailed,
+        return IPTCResult::failure(errno == ENOENT ? IPTCResult::Code::CartOriginalNotFound : IPTCResult::Code::CartCopyFailed,
                                    SystemError(errno));
     struct stat info;
     if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return IPTCResult::failure(IPTCCartStore::kNotAPreset, "It is not a regular file.");
+        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset, "It is not a regular file.");
     if (info.st_size > IPTCPresetRules::kMaxPresetFileBytes)
-        return IPTCResult::failure(IPTCCartStore::kNotAPreset, IPTCPresetRules::presetTooLarge(info.st_size));
+        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset, IPTCMessages::cause(XpError(XpErrorCode::FileTooLarge, info.st_size)));
     source.content.resize(info.st_size);
     if (!XpReadAll(fd.get(), source.content.data(), size_t(source.content.size())))
-        return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(errno));
+        return IPTCResult::failure(IPTCResult::Code::CartCopyFailed, SystemError(errno));
     const IPTCPhotoData checked = IPTCPhotoReader::readBytes(path, source.content);
-    if (!checked.ok || !checked.hasXmp)
-        return IPTCResult::failure(IPTCCartStore::kNotAPreset, checked.ok ? IPTCMessages::kNoXmp : checked.cause);
+    if (!checked.ok() || !checked.hasXmp)
+        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset, IPTCMessages::cause(checked.ok() ? XpError(XpErrorCode::NoXmp) : checked.error));
     source.modified = info.st_mtim;
     source.name = QFileInfo(path).fileName();
     return IPTCResult::success();
@@ -76,14 +76,14 @@ IPTCResult ReadSource(const QString& path, SourcePreset& source)
 IPTCResult BuildSlot(int staging, const QByteArray& slot, const SourcePreset& source)
 {
     if (::mkdirat(staging, slot.constData(), 0755) != 0)
-        return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(errno));
+        return IPTCResult::failure(IPTCResult::Code::CartCopyFailed, SystemError(errno));
     const XpFd folder(XpFolder::Open(staging, slot.constData()));
     if (!folder.ok())
-        return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(errno));
+        return IPTCResult::failure(IPTCResult::Code::CartCopyFailed, SystemError(errno));
     const int fd = ::openat(folder.get(), Bytes(source.name).constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
-        return IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(errno));
+        return IPTCResult::failure(IPTCResult::Code::CartCopyFailed, SystemError(errno));
     int err = 0;
     if (!XpWriteAll(fd, source.content.constData(), size_t(source.content.size())))
         err = errno;
@@ -96,7 +96,7 @@ IPTCResult BuildSlot(int staging, const QByteArray& slot, const SourcePreset& so
         err = errno;
     if (!err && ::fsync(folder.get()) != 0)
         err = errno;
-    return err ? IPTCResult::failure(IPTCCartStore::kCopyFailed, SystemError(err)) : IPTCResult::success();
+    return err ? IPTCResult::failure(IPTCResult::Code::CartCopyFailed, SystemError(err)) : IPTCResult::success();
 }
 
 QByteArray SlotName(int slot)
@@ -264,7 +264,7 @@ IPTCResult IPTCCartStore::commitChanges(const QList<IPTCCartChange>& changes)
         IPTCLog(lcCart(), QString("Error: %1").arg(cause));
         const bool copies = std::any_of(changes.begin(), changes.end(),
                                         [](const IPTCCartChange& change) { return change.hasSource(); });
-        return IPTCResult::failure(copies ? kCopyFailed : kCleanupFailed, cause);
+        return IPTCResult::failure(copies ? IPTCResult::Code::CartCopyFailed : IPTCResult::Code::CartCleanupFailed, cause);
     }
     return commitLocked(changes);
 }
@@ -276,8 +276,8 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
         (change.hasSource() ? copies : removals) << change.slot;
     if (copies.isEmpty() && removals.isEmpty())
         return IPTCResult::success();
-    const QString failedMessage = copies.isEmpty() ? kCleanupFailed : kCopyFailed;
-    const auto fail = [&](const QString& message, const QString& cause) {
+    const IPTCResult::Code failedMessage = copies.isEmpty() ? IPTCResult::Code::CartCleanupFailed : IPTCResult::Code::CartCopyFailed;
+    const auto fail = [&](IPTCResult::Code message, const QString& cause) {
         IPTCLog(lcCart(), QString("Error: %1").arg(cause));
         return IPTCResult::failure(message, cause);
     };
@@ -304,7 +304,7 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
             source.modified = change.modified;
         } else {
             IPTCResult read = ReadSource(change.source, source);
-            if (!read.ok) {
+            if (!read.ok()) {
                 IPTCLog(lcCart(), QString("Error: %1 (%2)").arg(read.cause, change.source));
                 return read;
             }
@@ -313,14 +313,14 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
     }
 
     if (::mkdirat(root.get(), kStagingFolder, 0700) != 0 && errno != EEXIST)
-        return fail(kCopyFailed, SystemError(errno));
+        return fail(IPTCResult::Code::CartCopyFailed, SystemError(errno));
     const XpFd staging(XpFolder::Open(root.get(), kStagingFolder));
     if (!staging.ok())
-        return fail(kCopyFailed, errno == ELOOP || errno == ENOTDIR ? linkCause(kStagingFolder) : SystemError(errno));
+        return fail(IPTCResult::Code::CartCopyFailed, errno == ELOOP || errno == ENOTDIR ? linkCause(kStagingFolder) : SystemError(errno));
     // Every new slot is complete on disk before any slot changes.
     for (int slot : copies) {
         IPTCResult built = BuildSlot(staging.get(), SlotName(slot), sources.at(slot));
-        if (!built.ok) {
+        if (!built.ok()) {
             IPTCLog(lcCart(), QString("Error: %1").arg(built.cause));
             RecoverAt(root.get());
             return built;
@@ -382,7 +382,7 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
             }
         }
         if (!done) {
-            IPTCResult failed = fail(hasFresh ? kCopyFailed : kCleanupFailed, SystemError(errno));
+            IPTCResult failed = fail(hasFresh ? IPTCResult::Code::CartCopyFailed : IPTCResult::Code::CartCleanupFailed, SystemError(errno));
             undo();
             RecoverAt(root.get());
             return failed;

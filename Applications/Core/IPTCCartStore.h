@@ -38,13 +38,6 @@ struct IPTCCartChange {
 class IPTCCartStore {
 public:
     static constexpr char kStagedFlag[] = "*";
-    static constexpr char kCleanupFailed[] =
-        "Unable to copy the preset file. Failed to cleanup the cart. Please close all other applications in use "
-        "and try again.";
-    static constexpr char kOriginalNotFound[] = "Unable to copy the preset file. The original file is not found.";
-    static constexpr char kCopyFailed[] = "Unable to copy the preset file.";
-    static constexpr char kNotAPreset[] =
-        "Unable to copy the preset file. Only presets (files named .xmp or .XMP) can be put into the cart.";
     static constexpr char kStagingFolder[] = ".staging";
 
     // Rebuilds the 20 rows from the slot folders, after recovering from an

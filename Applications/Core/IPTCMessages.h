@@ -1,17 +1,19 @@
 #pragma once
 
+#include <QString>
+
+#include "XpError.h"
+
 // The texts that Tagwell shows the user, exactly as shown.
 namespace IPTCMessages {
+
+// Why a file could not be read or written, as a sentence.
+QString cause(const XpError& error);
 
 inline constexpr char kOpenQuestion[] =
     "Your edits will be replaced.\r\nText that is too long may be cut off.\r\n\r\nNote:\r\n"
     "Only IPTC metadata that Tagwell can work with will be loaded.";
-inline constexpr char kCannotRead[] = "Cannot read '%1.'";
 inline constexpr char kNoXmp[] = "It holds no XMP metadata.";
-inline constexpr char kSaveInCartRefused[] = "Unable to save the file. Saving in this location is not allowed.";
-inline constexpr char kSaveFailed[] = "Unable to save the file.";
-inline constexpr char kSaveNotAscii[] = "Unable to save the file. Only US-ASCII characters are allowed in %1.";
-inline constexpr char kSaveTooLong[] = "Unable to save the file. Cut off the text.";
 inline constexpr char kClearQuestion[] = "Your edits will be discarded. Do you want to continue?";
 inline constexpr char kExitQuestion[] = "Your changes will not be saved. Do you want to exit the application?";
 inline constexpr char kExportQuestion[] =

@@ -11,6 +11,7 @@
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFieldId.h"
 #include "IPTCFileName.h"
+#include "IPTCMessages.h"
 #include "IPTCReaderPool.h"
 #include "XpFileKind.h"
 
@@ -90,8 +91,8 @@ IPTCPhotoCheck::PhotoResult IPTCPhotoCheck::compare(const IPTCFieldTexts& preset
 {
     PhotoResult result;
     result.path = path;
-    if (!data.ok) {
-        result.cause = data.cause;
+    if (!data.ok()) {
+        result.cause = IPTCMessages::cause(data.error);
         return result;
     }
     for (int id : comparedFields(preset)) {

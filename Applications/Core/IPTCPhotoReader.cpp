@@ -11,27 +11,27 @@
 #include "IPTCFileName.h"
 #include "IPTCIimReader.h"
 #include "XMPMetaFile.h"
-#include "XpErrors.h"
 #include "XpFileKind.h"
 #include "XpPhotoReader.h"
 
 namespace {
 
 // What the blocks of a file give, under the rules of its name.
-IPTCPhotoData FromBlocks(bool presetName, bool read, const XpPhotoBlocks& blocks, const std::string& cause,
+IPTCPhotoData FromBlocks(bool presetName, bool read, const XpPhotoBlocks& blocks, const XpError& error,
                          const QList<int>* only)
 {
     // A name that promises a preset must hold XMP, whatever else it holds.
     if (presetName && blocks.kind != XpFileKind::Xmp && blocks.examined)
-        return IPTCPhotoData::failure("It is not an XMP document.");
+        return IPTCPhotoData::failure(XpError(XpErrorCode::NotXmpDocument));
     if (!read)
-        return IPTCPhotoData::failure(QString::fromStdString(cause));
+        return IPTCPhotoData::failure(error);
 
     IPTCPhotoData data;
     if (!blocks.xmp.empty()) {
         XMPMetaFile file;
-        if (!file.LoadPacket(blocks.xmp))
-            return IPTCPhotoData::failure(QString::fromUtf8(file.LastError().GetBuffer()));
+        XpError parsed = file.LoadPacket(blocks.xmp);
+        if (!parsed.ok())
+            return IPTCPhotoData::failure(std::move(parsed));
         data.hasXmp = true;
         data.xmp = IPTCPresetRules::fieldTexts(file, only);
     }
@@ -43,7 +43,6 @@ IPTCPhotoData FromBlocks(bool presetName, bool read, const XpPhotoBlocks& blocks
     });
     if (iimNeeded)
         IPTCIimReader::decode(blocks.iim, data.iim);
-    data.ok = true;
     return data;
 }
 
@@ -54,29 +53,29 @@ IPTCPhotoData IPTCPhotoReader::read(const QString& path, const QList<int>* only)
     const QByteArray bytes = IPTCFileName::encode(path);
     const int fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return IPTCPhotoData::failure(XpStatusDescription(XpStatusFromErrno(errno, XP_FILE_READ)));
+        return IPTCPhotoData::failure(XpError(XpErrorCode::CannotOpen, errno));
     const bool presetName = XpEndsWithNoCase(bytes.constData(), ".xmp");
     struct stat info;
     if (presetName && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
         info.st_size > IPTCPresetRules::kMaxPresetFileBytes) {
         ::close(fd);
-        return IPTCPhotoData::failure(IPTCPresetRules::presetTooLarge(info.st_size));
+        return IPTCPhotoData::failure(XpError(XpErrorCode::FileTooLarge, info.st_size));
     }
     XpPhotoBlocks blocks;
-    std::string cause;
-    const bool read = XpPhotoReader::ReadDescriptor(fd, blocks, cause);
+    XpError error;
+    const bool read = XpPhotoReader::ReadDescriptor(fd, blocks, error);
     ::close(fd);
-    return FromBlocks(presetName, read, blocks, cause, only);
+    return FromBlocks(presetName, read, blocks, error, only);
 }
 
 IPTCPhotoData IPTCPhotoReader::readBytes(const QString& name, const QByteArray& content, const QList<int>* only)
 {
     const bool presetName = XpEndsWithNoCase(IPTCFileName::encode(name).constData(), ".xmp");
     if (presetName && content.size() > IPTCPresetRules::kMaxPresetFileBytes)
-        return IPTCPhotoData::failure(IPTCPresetRules::presetTooLarge(content.size()));
+        return IPTCPhotoData::failure(XpError(XpErrorCode::FileTooLarge, content.size()));
     XpPhotoBlocks blocks;
-    std::string cause;
+    XpError error;
     const bool read = XpPhotoReader::ReadMemory(reinterpret_cast<const unsigned char*>(content.constData()),
-                                                size_t(content.size()), blocks, cause);
-    return FromBlocks(presetName, read, blocks, cause, only);
+                                                size_t(content.size()), blocks, error);
+    return FromBlocks(presetName, read, blocks, error, only);
 }

@@ -8,10 +8,10 @@
 
 IPTCResult IPTCPresetFile::opened(const QString& path, const IPTCPhotoData& data, IPTCFieldTexts& texts)
 {
-    if (!data.ok)
-        return IPTCResult::failure(QString(IPTCMessages::kCannotRead).arg(path), data.cause);
+    if (!data.ok())
+        return IPTCResult::failure(IPTCResult::Code::CannotRead, IPTCMessages::cause(data.error), path);
     if (!data.hasXmp)
-        return IPTCResult::failure(QString(IPTCMessages::kCannotRead).arg(path), IPTCMessages::kNoXmp);
+        return IPTCResult::failure(IPTCResult::Code::CannotRead, IPTCMessages::cause(XpError(XpErrorCode::NoXmp)), path);
     texts = data.xmp;
     return IPTCResult::success();
 }
@@ -28,21 +28,20 @@ IPTCResult IPTCPresetFile::openApart(const QString& path, IPTCFieldTexts& texts)
 
 IPTCResult IPTCPresetFile::check(const IPTCFieldTexts& texts)
 {
-    const QString message = IPTCPresetRules::validationMessage(texts);
-    return message.isEmpty() ? IPTCResult::success() : IPTCResult::failure(message);
+    return IPTCPresetRules::validate(texts);
 }
 
 IPTCResult IPTCPresetFile::save(const IPTCFieldTexts& texts, const QString& path, QString* written)
 {
     IPTCResult checked = check(texts);
-    if (!checked.ok)
+    if (!checked.ok())
         return checked;
     if (IPTCCartPaths::isInsideCart(path))
-        return IPTCResult::failure(IPTCMessages::kSaveInCartRefused);
+        return IPTCResult::failure(IPTCResult::Code::SaveRefusedInCart);
     XMPMetaFile file;
-    QString cause;
-    if (!IPTCPresetRules::write(file, texts, path, &cause))
-        return IPTCResult::failure(IPTCMessages::kSaveFailed, cause);
+    const XpError error = IPTCPresetRules::write(file, texts, path);
+    if (!error.ok())
+        return IPTCResult::failure(IPTCResult::Code::SaveFailed, IPTCMessages::cause(error));
     if (written)
         *written = IPTCPresetRules::presetPathFor(path);
     return IPTCResult::success();

@@ -60,25 +60,11 @@ bool IPTCPresetRules::isPresetName(const QString& path)
     return path.endsWith(".xmp") || path.endsWith(".XMP");
 }
 
-QString IPTCPresetRules::presetTooLarge(qint64 size)
+XpError IPTCPresetRules::load(XMPMetaFile& file, const QString& path)
 {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return QString("A preset file holds at most %1 bytes; this one has %2.")
-        .arg(english.toString(kMaxPresetFileBytes), english.toString(size));
-}
-
-bool IPTCPresetRules::load(XMPMetaFile& file, const QString& path, QString* cause)
-{
-    if (isOverPresetSizeLimit(path)) {
-        if (cause)
-            *cause = presetTooLarge(XpFile(IPTCFileName::toXp(path)).GetLength());
-        return false;
-    }
-    if (file.Load(IPTCFileName::toXp(path)))
-        return true;
-    if (cause)
-        *cause = QStringFromXpString(file.LastError());
-    return false;
+    if (isOverPresetSizeLimit(path))
+        return XpError(XpErrorCode::FileTooLarge, XpFile(IPTCFileName::toXp(path)).GetLength());
+    return file.Load(IPTCFileName::toXp(path));
 }
 
 QString IPTCPresetRules::presetPathFor(const QString& path)
@@ -174,14 +160,14 @@ QString IPTCPresetRules::admit(int controlId, QString& text)
     return QString();
 }
 
-QString IPTCPresetRules::validationMessage(const IPTCFieldTexts& texts)
+IPTCResult IPTCPresetRules::validate(const IPTCFieldTexts& texts)
 {
     // Characters XML forbids can never be written, whoever asks: the save
     // refuses them as the command line does.
     for (const auto& [controlId, text] : texts) {
         if (hasForbiddenCharacters(text)) {
             QString copy = text;
-            return QString(IPTCMessages::kSaveFailed) + " " + admit(controlId, copy);
+            return IPTCResult::failure(IPTCResult::Code::SaveFailed, admit(controlId, copy));
         }
     }
     // Measured as written: through the XMP layer, in a scratch object.
@@ -192,19 +178,19 @@ QString IPTCPresetRules::validationMessage(const IPTCFieldTexts& texts)
             continue;
         const QString label = QStringFromXpString(IPTCFieldCatalogue::GetLabelName(controlId));
         if (code == XMPPropertyType::kPresetName && !IPTCTextRules::isAsciiPrintable(text))
-            return QString(IPTCMessages::kSaveNotAscii).arg(label);
+            return IPTCResult::failure(IPTCResult::Code::SaveNotAscii, QString(), label);
         if (text.isEmpty())
             continue;
         file.SetValue(code, XpStringFromQString(text));
         XpString readBack;
         file.GetValue(code, readBack);
         if (QStringFromXpString(readBack).size() > IPTCFieldCatalogue::GetTextLimit(controlId))
-            return "[" + label + "]" + IPTCMessages::kSaveTooLong;
+            return IPTCResult::failure(IPTCResult::Code::SaveTooLong, QString(), label);
     }
-    return QString();
+    return IPTCResult::success();
 }
 
-bool IPTCPresetRules::write(XMPMetaFile& file, const IPTCFieldTexts& texts, const QString& path, QString* cause)
+XpError IPTCPresetRules::write(XMPMetaFile& file, const IPTCFieldTexts& texts, const QString& path)
 {
     file.Clear();
     for (const auto& [controlId, text] : texts) {
@@ -234,11 +220,7 @@ bool IPTCPresetRules::write(XMPMetaFile& file, const IPTCFieldTexts& texts, cons
             file.SetValue(IPTCFieldCatalogue::GetXmpPropertyType(id), XpStringFromQString(TextOf(texts, id)));
         }
     }
-    if (file.Save(IPTCFileName::toXp(path)))
-        return true;
-    if (cause)
-        *cause = QStringFromXpString(file.LastError());
-    return false;
+    return file.Save(IPTCFileName::toXp(path));
 }
 
 QString IPTCPresetRules::windowTitleFor(const QString& path)

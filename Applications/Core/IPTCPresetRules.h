@@ -1,5 +1,8 @@
 #pragma once
 
+#include "IPTCResult.h"
+#include "XpError.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,13 +21,11 @@ public:
     static constexpr qint64 kMaxPresetFileBytes = 53248;
 
     static bool isOverPresetSizeLimit(const QString& path);
-    // Why a file of that size is refused as a preset.
-    static QString presetTooLarge(qint64 size);
     // True for a name that ends in ".xmp" or ".XMP": a preset, not a photo.
     static bool isPresetName(const QString& path);
-    // The size test, then the file's XMP into the object. On false the
-    // caller reports "Cannot read", with cause (when given) saying why.
-    static bool load(XMPMetaFile& file, const QString& path, QString* cause = nullptr);
+    // The size test, then the file's XMP into the object; on an error the
+    // caller reports "Cannot read" with its cause.
+    static XpError load(XMPMetaFile& file, const QString& path);
     // All fifty field texts from a loaded file, each held to its field's
     // rules; with only, just those fields.
     static IPTCFieldTexts fieldTexts(const XMPMetaFile& file, const QList<int>* only = nullptr);
@@ -33,12 +34,12 @@ public:
     // form does. The one rule that typing, pasting, the command line's
     // --set and --json and every save ask.
     static QString admit(int controlId, QString& text);
-    // The check before saving: the empty text when the form may be saved,
-    // otherwise the message to show.
-    static QString validationMessage(const IPTCFieldTexts& texts);
-    // Writes the form's non-empty fields as a preset file; on false, cause
-    // (when given) says why.
-    static bool write(XMPMetaFile& file, const IPTCFieldTexts& texts, const QString& path, QString* cause = nullptr);
+    // The check before saving: whether the form may be saved, and if not,
+    // why (SaveFailed with the admission rule's cause, SaveNotAscii,
+    // SaveTooLong).
+    static IPTCResult validate(const IPTCFieldTexts& texts);
+    // Writes the form's non-empty fields as a preset file.
+    static XpError write(XMPMetaFile& file, const IPTCFieldTexts& texts, const QString& path);
     // The file that saving to a chosen path really writes: its extension,
     // whatever its case, becomes ".xmp".
     static QString presetPathFor(const QString& path);

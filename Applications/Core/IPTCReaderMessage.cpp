@@ -22,6 +22,12 @@ void PutU32(QByteArray& out, quint32 v)
         out += char((v >> (8 * i)) & 0xFF);
 }
 
+void PutU64(QByteArray& out, quint64 v)
+{
+    PutU32(out, quint32(v & 0xFFFFFFFF));
+    PutU32(out, quint32(v >> 32));
+}
+
 void PutText(QByteArray& out, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
@@ -65,6 +71,14 @@ public:
         if (!u16(a) || !u16(b))
             return false;
         v = quint32(a) | quint32(b) << 16;
+        return true;
+    }
+    bool u64(quint64& v)
+    {
+        quint32 a, b;
+        if (!u32(a) || !u32(b))
+            return false;
+        v = quint64(a) | quint64(b) << 32;
         return true;
     }
     bool bytes(qsizetype count, QByteArray& out)
@@ -146,9 +160,10 @@ bool IPTCReaderMessage::decodeRequest(const QByteArray& payload, Request& reques
 QByteArray IPTCReaderMessage::encodeAnswer(const IPTCPhotoData& data)
 {
     QByteArray payload(1, kAnswerTag);
-    payload += char(data.ok ? 1 : 0);
+    payload += char(data.error.code);
     payload += char(data.hasXmp ? 1 : 0);
-    PutText(payload, data.cause);
+    PutU64(payload, quint64(data.error.value));
+    PutText(payload, QString::fromStdString(data.error.detail));
     PutU16(payload, quint16(data.xmp.size() + data.iim.size()));
     for (const auto* texts : {&data.xmp, &data.iim}) {
         for (const auto& [id, text] : *texts) {
@@ -163,13 +178,15 @@ QByteArray IPTCReaderMessage::encodeAnswer(const IPTCPhotoData& data)
 bool IPTCReaderMessage::decodeAnswer(const QByteArray& payload, IPTCPhotoData& data)
 {
     Cursor in(payload);
-    quint8 tag, ok, hasXmp;
+    quint8 tag, code, hasXmp;
+    quint64 value;
+    QString detail;
     quint16 count;
     IPTCPhotoData out;
-    if (!in.u8(tag) || tag != kAnswerTag || !in.u8(ok) || ok > 1 || !in.u8(hasXmp) || hasXmp > 1 ||
-        !in.text(out.cause) || !in.u16(count) || count > kMaxTexts)
+    if (!in.u8(tag) || tag != kAnswerTag || !in.u8(code) || code > quint8(XpErrorCode::Last) || !in.u8(hasXmp) ||
+        hasXmp > 1 || !in.u64(value) || !in.text(detail) || !in.u16(count) || count > kMaxTexts)
         return false;
-    out.ok = ok;
+    out.error = XpError(XpErrorCode(code), qint64(value), detail.toStdString());
     out.hasXmp = hasXmp;
     for (quint16 i = 0; i < count; ++i) {
         quint8 source;

@@ -35,15 +35,15 @@ constexpr bool kLimitAddressSpace = false;
 constexpr bool kLimitAddressSpace = true;
 #endif
 
-QString StopCause(int status)
+XpError StopCause(int status)
 {
     if (WIFSIGNALED(status)) {
-        QString name = QString::fromLocal8Bit(strsignal(WTERMSIG(status)));
-        if (!name.isEmpty() && !name.startsWith("CPU"))
-            name[0] = name[0].toLower();
-        return QString("The reader stopped: %1.").arg(name);
+        std::string name = strsignal(WTERMSIG(status));
+        if (!name.empty() && name.compare(0, 3, "CPU") != 0)
+            name[0] = char(std::tolower(static_cast<unsigned char>(name[0])));
+        return XpError(XpErrorCode::ReaderStopped, WTERMSIG(status), name);
     }
-    return QString("The reader stopped: exit status %1.").arg(WEXITSTATUS(status));
+    return XpError(XpErrorCode::ReaderStopped, 0, "exit status " + std::to_string(WEXITSTATUS(status)));
 }
 
 // One helper process and the file it is reading.
@@ -164,9 +164,9 @@ public:
 
     // Ends the helper; the cause of its end, when it ended on its own. The
     // files in hand stay for takeQueued().
-    QString stop(bool kill = true)
+    XpError stop(bool kill = true)
     {
-        QString cause;
+        XpError cause;
         if (m_fd >= 0)
             ::close(m_fd);
         m_fd = -1;
@@ -183,7 +183,7 @@ public:
     }
 
     // The helper broke off: its cause, from how it ended.
-    QString crashed()
+    XpError crashed()
     {
         // It may still be closing down; a protocol breach ends it here.
         ::shutdown(m_fd, SHUT_RDWR);
@@ -192,14 +192,14 @@ public:
             const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
             if (done == m_pid) {
                 m_pid = -1;
-                QString cause = StopCause(status);
+                XpError cause = StopCause(status);
                 stop();
                 return cause;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         stop();
-        return "The reader broke off.";
+        return XpError(XpErrorCode::ReaderFailed);
     }
 
 private:
@@ -259,14 +259,13 @@ bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>*
 {
     const qsizetype count = paths.size();
     if (::access(m_options.program.constData(), X_OK) != 0) {
-        const QString cause =
-            QString("Tagwell's photo reader is missing: %1.").arg(IPTCFileName::decode(m_options.program));
+        const XpError cause(XpErrorCode::ReaderMissing, 0, m_options.program.toStdString());
         for (qsizetype i = 0; i < count; ++i)
             done(i, IPTCPhotoData::failure(cause));
         return true;
     }
     const auto timeLimit = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(m_options.seconds));
-    const QString lateCause = QString("The reader took longer than %1 s.").arg(m_options.seconds);
+    const XpError lateCause(XpErrorCode::ReaderTimedOut, m_options.seconds);
     // Files sent as bytes go one at a time: a queue of them could fill the
     // socket while the helper waits to write an answer.
     const size_t kQueue = contents ? 1 : size_t(std::max(m_options.queue, 1));
@@ -292,7 +291,7 @@ bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>*
     // A helper ended with files in hand: the one it was reading gets the
     // cause, the rest go to another helper. One that ended with none (it
     // broke the protocol after its last answer) costs no file.
-    const auto ended = [&](Helper& helper, const QString& cause) {
+    const auto ended = [&](Helper& helper, const XpError& cause) {
         if (!helper.busy()) {
             helper.stop();
             return;
@@ -311,8 +310,7 @@ bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>*
         for (auto& helper : helpers) {
             while (helper->load() < kQueue && (!again.empty() || (next < count && next < given + window))) {
                 if (!helper->alive() && !helper->start(m_options.program, m_options)) {
-                    const QString cause = QString("The reader could not be started: %1.")
-                                              .arg(QString::fromLocal8Bit(std::strerror(errno)));
+                    const XpError cause(XpErrorCode::ReaderNotStarted, errno);
                     answer(again.empty() ? next++ : again.front(), IPTCPhotoData::failure(cause));
                     if (!again.empty())
                         again.pop_front();

@@ -2,22 +2,45 @@
 
 #include <QString>
 
-// The outcome of an operation of the core: whether it succeeded, the
-// message to show (the alert's text), and why (its informative text; the
-// empty text when there is nothing to add).
+// The outcome of an operation of the core: a code that says what happened,
+// what it concerns (a file, a slot, a field's label) and why (the alert's
+// informative text; the empty text when there is nothing to add). The
+// window and the command line turn the code into the message they show;
+// no logic compares message texts.
 struct IPTCResult {
-    bool ok = true;
-    QString message;
+    enum class Code : quint8 {
+        Ok,
+        ExportCompleted,
+        CannotRead, // subject: the file
+        SaveRefusedInCart,
+        SaveFailed,
+        SaveNotAscii, // subject: the field's label
+        SaveTooLong, // subject: the field's label
+        ExportFailed,
+        ExportSlotCorrupted, // subject: the slot's number
+        ImportFailed,
+        CartNotAPreset,
+        CartOriginalNotFound,
+        CartCopyFailed,
+        CartCleanupFailed,
+    };
+
+    Code code = Code::Ok;
+    QString subject;
     QString cause;
 
-    static IPTCResult success(const QString& message = QString(), const QString& cause = QString())
-    {
-        return {true, message, cause};
-    }
-    static IPTCResult failure(const QString& message, const QString& cause = QString())
-    {
-        return {false, message, cause};
-    }
+    bool ok() const { return code == Code::Ok || code == Code::ExportCompleted; }
+    // The sentence for the code, as the alert shows it.
+    QString message() const;
     // The message and its cause on one line, as the command line prints them.
-    QString text() const { return cause.isEmpty() ? message : message + " " + cause; }
+    QString text() const;
+
+    static IPTCResult success(Code code = Code::Ok, const QString& cause = QString())
+    {
+        return {code, QString(), cause};
+    }
+    static IPTCResult failure(Code code, const QString& cause = QString(), const QString& subject = QString())
+    {
+        return {code, subject, cause};
+    }
 };

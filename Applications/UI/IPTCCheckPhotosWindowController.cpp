@@ -150,7 +150,7 @@ IPTCFieldTexts IPTCCheckPhotosWindowController::currentPreset(QString* cause) co
     const QStringList entries = IPTCCartStore::slotEntries(IPTCCartPaths::slotFolder(slot));
     IPTCFieldTexts texts;
     const IPTCResult opened = IPTCPresetFile::open(IPTCCartPaths::slotFolder(slot) + entries.value(0), texts);
-    if (!opened.ok && cause)
+    if (!opened.ok() && cause)
         *cause = opened.text();
     return texts;
 }

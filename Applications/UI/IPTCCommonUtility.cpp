@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "IPTCInvalidHexException.h"
 #include "IPTCStringConversion.h"
 #include "XpFileFormat.h"
 
@@ -48,7 +47,7 @@ QColor IPTCCommonUtility::colorWithHexColorString(const QString& text)
     const QString digits = QString(text).remove('#');
     const qsizetype length = digits.size();
     if (length != 6 && length != 3)
-        throw IPTCInvalidHexException();
+        return QColor();
 
     QList<float> components;
     QString collector;

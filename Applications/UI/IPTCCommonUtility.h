@@ -8,7 +8,7 @@
 class IPTCCommonUtility {
 public:
     // "#rrggbb" or "#rgb" (every '#' is ignored) as an opaque colour.
-    // Throws IPTCInvalidHexException for any other length.
+    // Any other length gives the invalid colour (QColor::isValid).
     static QColor colorWithHexColorString(const QString& text);
     // Files that may be dropped on the form: JPEG, two camera raw formats
     // and presets named ".xmp" or ".XMP".

@@ -201,8 +201,8 @@ void IPTCExportFileCartWindowController::btnOKClicked()
 {
     if (!m_exportFlag) {
         const IPTCResult result = IPTCCartStore::commit(m_rows, m_openFilePath);
-        if (!result.ok) {
-            IPTCAlert::run(result.message, {IPTCAlert::Button::OK}, result.cause);
+        if (!result.ok()) {
+            IPTCAlert::run(result.message(), {IPTCAlert::Button::OK}, result.cause);
             m_retVal = false;
             reject();
             return;

@@ -110,9 +110,9 @@ void IPTCMainController::openXMPFile(const QString& path)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const IPTCResult opened = IPTCPresetFile::openApart(path, texts);
     QApplication::restoreOverrideCursor();
-    if (!opened.ok) {
+    if (!opened.ok()) {
         m_openFilePath.clear();
-        IPTCAlert::run(opened.message, {IPTCAlert::Button::OK}, opened.cause);
+        IPTCAlert::run(opened.message(), {IPTCAlert::Button::OK}, opened.cause);
         return;
     }
     m_window->setWindowTitle(IPTCPresetRules::windowTitleFor(path));
@@ -138,9 +138,9 @@ void IPTCMainController::openXMPFile(const QString& path)
 bool IPTCMainController::ChkStrlen()
 {
     const IPTCResult checked = IPTCPresetFile::check(fieldTexts());
-    if (!checked.ok)
-        IPTCAlert::run(checked.message, {IPTCAlert::Button::OK});
-    return checked.ok;
+    if (!checked.ok())
+        IPTCAlert::run(checked.message(), {IPTCAlert::Button::OK});
+    return checked.ok();
 }
 
 void IPTCMainController::saveXMPInfo()
@@ -167,8 +167,8 @@ void IPTCMainController::finishSave(int result)
         const QString& path = chosen.first();
         QString written;
         const IPTCResult saved = IPTCPresetFile::save(fieldTexts(), path, &written);
-        if (!saved.ok) {
-            IPTCAlert::run(saved.message, {IPTCAlert::Button::OK}, saved.cause);
+        if (!saved.ok()) {
+            IPTCAlert::run(saved.message(), {IPTCAlert::Button::OK}, saved.cause);
         } else {
             m_lastOpenFileDir = written;
             m_openFilePath = written;
@@ -238,10 +238,10 @@ void IPTCMainController::exportXMPInfo()
         volume = volumes.selectedDevicePath();
     }
     const IPTCResult result = IPTCCardExport::exportTo(volume);
-    if (result.ok)
-        IPTCAlert::inform(result.message, result.cause);
+    if (result.ok())
+        IPTCAlert::inform(result.message(), result.cause);
     else
-        IPTCAlert::run(result.message, {IPTCAlert::Button::OK}, result.cause);
+        IPTCAlert::run(result.message(), {IPTCAlert::Button::OK}, result.cause);
 }
 
 void IPTCMainController::importFromCard()
@@ -264,8 +264,8 @@ void IPTCMainController::importFromCard()
             return;
         report = importer.report();
     }
-    if (!report.result.ok) {
-        IPTCAlert::run(report.result.message, {IPTCAlert::Button::OK}, report.result.cause);
+    if (!report.result.ok()) {
+        IPTCAlert::run(report.result.message(), {IPTCAlert::Button::OK}, report.result.cause);
         return;
     }
     int imported = 0;

@@ -298,7 +298,7 @@ int IPTCCommandLine::show(const QStringList& arguments)
 
     IPTCFieldTexts texts;
     const IPTCResult opened = IPTCPresetFile::openApart(path, texts);
-    if (!opened.ok) {
+    if (!opened.ok()) {
         print(m_err, opened.text() + "\n");
         return 1;
     }
@@ -355,7 +355,7 @@ int IPTCCommandLine::save(const QStringList& arguments)
 
     QString written;
     const IPTCResult saved = IPTCPresetFile::save(texts, IPTCFileName::absolute(output), &written);
-    if (!saved.ok) {
+    if (!saved.ok()) {
         print(m_err, saved.text() + "\n");
         return 1;
     }
@@ -414,7 +414,7 @@ int IPTCCommandLine::cart(const QStringList& arguments)
         return usage();
     }
     const IPTCResult result = IPTCCartStore::commit(rows, path);
-    if (!result.ok) {
+    if (!result.ok()) {
         print(m_err, result.text() + "\n");
         return 1;
     }
@@ -465,10 +465,10 @@ int IPTCCommandLine::exportCard(const QStringList& arguments)
     }
     const IPTCResult result = IPTCCardExport::exportTo(volume);
     QString text = Escaped(result.text());
-    if (result.ok && toFolder)
+    if (result.ok() && toFolder)
         text += " (Into an ordinary folder, not a memory card.)";
-    print(result.ok ? m_out : m_err, text + "\n");
-    return result.ok ? 0 : 1;
+    print(result.ok() ? m_out : m_err, text + "\n");
+    return result.ok() ? 0 : 1;
 }
 
 int IPTCCommandLine::card(const QStringList& arguments)
@@ -505,7 +505,7 @@ int IPTCCommandLine::card(const QStringList& arguments)
     if (action != "import" || parser.isSet("json"))
         return usage();
     const IPTCCardImport::Report report = IPTCCardImport::importCard(volume, parser.isSet("replace"));
-    if (!report.result.ok) {
+    if (!report.result.ok()) {
         print(m_err, Escaped(report.result.text()) + "\n");
         return 1;
     }
@@ -568,7 +568,7 @@ int IPTCCommandLine::check(const QStringList& arguments)
     }
     IPTCFieldTexts preset;
     const IPTCResult opened = IPTCPresetFile::openApart(presetPath, preset);
-    if (!opened.ok) {
+    if (!opened.ok()) {
         print(m_err, opened.text() + "\n");
         return 1;
     }
@@ -590,8 +590,7 @@ int IPTCCommandLine::check(const QStringList& arguments)
             return;
         }
         if (result.status == IPTCPhotoCheck::PhotoStatus::Unreadable) {
-            print(m_out, Escaped(result.path) + ": " + Escaped(QString(IPTCMessages::kCannotRead).arg(result.path)) +
-                             " " + Escaped(result.cause) + "\n");
+            print(m_out, Escaped(result.path) + ": " + Escaped(IPTCResult::failure(IPTCResult::Code::CannotRead, result.cause, result.path).text()) + "\n");
             return;
         }
         print(m_out,

@@ -62,7 +62,7 @@ int main()
             data = request.inMemory ? IPTCPhotoReader::readBytes(name, request.content, only)
                                     : IPTCPhotoReader::read(name, only);
         } catch (const std::bad_alloc&) {
-            data = IPTCPhotoData::failure("It needs more memory than Tagwell gives a photo's metadata.");
+            data = IPTCPhotoData::failure(XpError(XpErrorCode::ReaderNoMemory));
         }
         const QByteArray answer = IPTCReaderMessage::encodeAnswer(data);
         if (!XpWriteAll(1, answer.constData(), size_t(answer.size())))

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "XpError.h"
 #include "XpFileKind.h"
 
 // The metadata blocks of one file, as raw bytes for the parsers.
@@ -26,13 +27,11 @@ public:
     // One read at the start covers a camera JPEG's metadata.
     static constexpr size_t kHeadBytes = 64 << 10;
 
-    // On false, cause is a sentence for the user; blocks.kind is set as far
-    // as it was recognised.
-    static bool ReadFile(const char* path, XpPhotoBlocks& blocks, std::string& cause);
-    static bool ReadDescriptor(int fd, XpPhotoBlocks& blocks, std::string& cause);
+    // On false, error says why; blocks.kind is set as far as it was
+    // recognised.
+    static bool ReadFile(const char* path, XpPhotoBlocks& blocks, XpError& error);
+    static bool ReadDescriptor(int fd, XpPhotoBlocks& blocks, XpError& error);
     // The same readers over bytes in memory, as the fuzzers feed them.
-    static bool ReadMemory(const unsigned char* data, size_t size, XpPhotoBlocks& blocks, std::string& cause);
+    static bool ReadMemory(const unsigned char* data, size_t size, XpPhotoBlocks& blocks, XpError& error);
 
-    static const char* const kNotAPhoto;
-    static const char* const kXmpTooLarge;
 };

@@ -9,10 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "XpErrors.h"
 
-const char* const XpPhotoReader::kNotAPhoto = "It is not a photo Tagwell can read.";
-const char* const XpPhotoReader::kXmpTooLarge = "Its XMP packet is larger than 2 MiB.";
 
 namespace {
 
@@ -133,7 +130,7 @@ void ReadImageResources(const std::string& blocks, XpPhotoBlocks& out)
 constexpr int kMaxSegments = 4096;
 constexpr size_t kMaxPhotoshopBytes = 4 << 20;
 
-bool ReadJpeg(Source& source, XpPhotoBlocks& out, std::string& cause)
+bool ReadJpeg(Source& source, XpPhotoBlocks& out, XpError& error)
 {
     static const char kXmpSignature[] = "http://ns.adobe.com/xap/1.0/"; // and its NUL: 29 bytes
     static const char kPhotoshopSignature[] = "Photoshop 3.0"; // and its NUL: 14 bytes
@@ -185,7 +182,7 @@ bool ReadJpeg(Source& source, XpPhotoBlocks& out, std::string& cause)
         at = start + size;
     }
     if (source.Error()) {
-        cause = XpStatusDescription(XpStatusFromErrno(source.Error(), XP_FILE_READ));
+        error = XpError(XpErrorCode::CannotOpen, source.Error());
         return false;
     }
     ReadImageResources(photoshop, out);
@@ -219,7 +216,7 @@ uint64_t TiffTypeSize(uint16_t type)
 
 // The first directory of a TIFF: XMP (700), IPTC (33723) and Photoshop's
 // resources (34377). The other directories hold images, not these tags.
-bool ReadTiff(Source& source, XpPhotoBlocks& out, std::string& cause)
+bool ReadTiff(Source& source, XpPhotoBlocks& out, XpError& error)
 {
     unsigned char header[8];
     if (!source.Read(0, 8, header))
@@ -246,7 +243,7 @@ bool ReadTiff(Source& source, XpPhotoBlocks& out, std::string& cause)
         const uint64_t length = TiffTypeSize(u16(entry + 2)) * u32(entry + 4);
         const uint64_t offset = length <= 4 ? directory + 2 + uint64_t(i) * 12 + 8 : u32(entry + 8);
         if (tag == 700 && length > XpPhotoReader::kMaxXmpBytes) {
-            cause = XpPhotoReader::kXmpTooLarge;
+            error = XpError(XpErrorCode::XmpTooLarge);
             return false;
         }
         if (length == 0 || offset > source.Size() || length > source.Size() - offset)
@@ -260,7 +257,7 @@ bool ReadTiff(Source& source, XpPhotoBlocks& out, std::string& cause)
         }
     }
     if (source.Error()) {
-        cause = XpStatusDescription(XpStatusFromErrno(source.Error(), XP_FILE_READ));
+        error = XpError(XpErrorCode::CannotOpen, source.Error());
         return false;
     }
     // TIFF's own IPTC tag comes first; Photoshop's copy fills in for it.
@@ -272,72 +269,72 @@ bool ReadTiff(Source& source, XpPhotoBlocks& out, std::string& cause)
     return true;
 }
 
-bool ReadSource(Source& source, XpPhotoBlocks& out, std::string& cause)
+bool ReadSource(Source& source, XpPhotoBlocks& out, XpError& error)
 {
     out = XpPhotoBlocks();
     if (!source.LoadHead()) {
-        cause = XpStatusDescription(XpStatusFromErrno(source.Error(), XP_FILE_READ));
+        error = XpError(XpErrorCode::CannotOpen, source.Error());
         return false;
     }
     out.examined = true;
     out.kind = XpFileKindOf(source.Head(), source.HeadSize());
     switch (out.kind) {
     case XpFileKind::Jpeg:
-        return ReadJpeg(source, out, cause);
+        return ReadJpeg(source, out, error);
     case XpFileKind::Tiff:
-        return ReadTiff(source, out, cause);
+        return ReadTiff(source, out, error);
     case XpFileKind::Xmp:
         if (source.Size() > XpPhotoReader::kMaxXmpBytes) {
-            cause = XpPhotoReader::kXmpTooLarge;
+            error = XpError(XpErrorCode::XmpTooLarge);
             return false;
         }
         if (!source.Read(0, size_t(source.Size()), out.xmp)) {
-            cause = XpStatusDescription(XpStatusFromErrno(source.Error(), XP_FILE_READ));
+            error = XpError(XpErrorCode::CannotOpen, source.Error());
             return false;
         }
         return true;
     case XpFileKind::Unknown:
         break;
     }
-    cause = XpPhotoReader::kNotAPhoto;
+    error = XpError(XpErrorCode::NotAPhoto);
     return false;
 }
 
 } // namespace
 
-bool XpPhotoReader::ReadDescriptor(int fd, XpPhotoBlocks& blocks, std::string& cause)
+bool XpPhotoReader::ReadDescriptor(int fd, XpPhotoBlocks& blocks, XpError& error)
 {
     struct stat info;
     if (::fstat(fd, &info) != 0) {
-        cause = XpStatusDescription(XpStatusFromErrno(errno, XP_FILE_READ));
+        error = XpError(XpErrorCode::CannotOpen, errno);
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
         blocks = XpPhotoBlocks();
-        cause = XpStatusDescription(XP_ERR_FILE_NOT_REGULAR);
+        error = XpError(XpErrorCode::NotRegularFile);
         return false;
     }
     // Metadata lies where the structure points, not in one sweep.
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
     Source source(fd, uint64_t(info.st_size));
-    return ReadSource(source, blocks, cause);
+    return ReadSource(source, blocks, error);
 }
 
-bool XpPhotoReader::ReadFile(const char* path, XpPhotoBlocks& blocks, std::string& cause)
+bool XpPhotoReader::ReadFile(const char* path, XpPhotoBlocks& blocks, XpError& error)
 {
     blocks = XpPhotoBlocks();
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        cause = XpStatusDescription(XpStatusFromErrno(errno, XP_FILE_READ));
+        error = XpError(XpErrorCode::CannotOpen, errno);
         return false;
     }
-    const bool read = ReadDescriptor(fd, blocks, cause);
+    const bool read = ReadDescriptor(fd, blocks, error);
     ::close(fd);
     return read;
 }
 
-bool XpPhotoReader::ReadMemory(const unsigned char* data, size_t size, XpPhotoBlocks& blocks, std::string& cause)
+bool XpPhotoReader::ReadMemory(const unsigned char* data, size_t size, XpPhotoBlocks& blocks, XpError& error)
 {
     Source source(data, size);
-    return ReadSource(source, blocks, cause);
+    return ReadSource(source, blocks, error);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <fcntl.h>
 #include <locale.h>
 #include <stdlib.h>
@@ -82,14 +83,14 @@ std::string Sparse(const TempDir& dir, const std::string& name, const std::strin
 
 struct Outcome {
     bool read;
-    std::string cause;
+    XpError error;
     XpPhotoBlocks blocks;
 };
 
 Outcome Read(const std::string& path)
 {
     Outcome out;
-    out.read = XpPhotoReader::ReadFile(path.c_str(), out.blocks, out.cause);
+    out.read = XpPhotoReader::ReadFile(path.c_str(), out.blocks, out.error);
     return out;
 }
 
@@ -109,24 +110,26 @@ TEST(XpPhotoReader, HostileFilesAreDecidedByTheirContent)
     struct Case {
         std::string path;
         bool read;
-        std::string cause;
+        XpErrorCode code;
+        int64_t value = 0;
     } cases[] = {
-        {dir.Write("IMG_0001.JPG", video), false, XpPhotoReader::kNotAPhoto},
-        {dir.Write("IMG_0002.NEF", video), false, XpPhotoReader::kNotAPhoto},
-        {Sparse(dir, "big.dat", claimsAGigabyte, off_t(1) << 30), false, XpPhotoReader::kXmpTooLarge},
-        {Sparse(dir, "big.jpg", claimsAGigabyte, off_t(1) << 30), false, XpPhotoReader::kXmpTooLarge},
-        {Sparse(dir, "big.png", claimsAGigabyte, off_t(1) << 30), false, XpPhotoReader::kXmpTooLarge},
-        {Sparse(dir, "zero.jpg", "", off_t(4) << 30), false, XpPhotoReader::kNotAPhoto},
-        {dir.Path("pipe.jpg"), false, "It is not a regular file."},
-        {dir.Path("folder.jpg"), false, "It is not a regular file."},
-        {dir.Path("missing.jpg"), false, "No such file or directory."},
-        {dir.Write("empty.jpg", ""), false, XpPhotoReader::kNotAPhoto},
-        {dir.Write("gif.xmp", "GIF89a<x:xmpmeta"), true, ""},
+        {dir.Write("IMG_0001.JPG", video), false, XpErrorCode::NotAPhoto},
+        {dir.Write("IMG_0002.NEF", video), false, XpErrorCode::NotAPhoto},
+        {Sparse(dir, "big.dat", claimsAGigabyte, off_t(1) << 30), false, XpErrorCode::XmpTooLarge},
+        {Sparse(dir, "big.jpg", claimsAGigabyte, off_t(1) << 30), false, XpErrorCode::XmpTooLarge},
+        {Sparse(dir, "big.png", claimsAGigabyte, off_t(1) << 30), false, XpErrorCode::XmpTooLarge},
+        {Sparse(dir, "zero.jpg", "", off_t(4) << 30), false, XpErrorCode::NotAPhoto},
+        {dir.Path("pipe.jpg"), false, XpErrorCode::NotRegularFile},
+        {dir.Path("folder.jpg"), false, XpErrorCode::NotRegularFile},
+        {dir.Path("missing.jpg"), false, XpErrorCode::CannotOpen, ENOENT},
+        {dir.Write("empty.jpg", ""), false, XpErrorCode::NotAPhoto},
+        {dir.Write("gif.xmp", "GIF89a<x:xmpmeta"), true, XpErrorCode::None},
     };
     for (const Case& c : cases) {
         const Outcome out = Read(c.path);
         EXPECT_EQ(out.read, c.read) << c.path;
-        EXPECT_EQ(out.cause, c.cause) << c.path;
+        EXPECT_EQ(out.error.code, c.code) << c.path;
+        EXPECT_EQ(out.error.value, c.value) << c.path;
     }
 }
 
@@ -143,7 +146,7 @@ TEST(XpPhotoReader, JpegSegmentsUpToTheImageData)
                              Segment(0xED, kPhotoshop + Resource(0x0404, iim2)) + Segment(0xDA, "scan") +
                              Segment(0xE1, kXmpSignature + "after the image data");
     const Outcome out = Read(dir.Write("a.jpg", jpeg));
-    ASSERT_TRUE(out.read) << out.cause;
+    ASSERT_TRUE(out.read) << int(out.error.code);
     EXPECT_EQ(out.blocks.kind, XpFileKind::Jpeg);
     EXPECT_EQ(out.blocks.xmp, kPacket);
     EXPECT_EQ(out.blocks.iim, iim1 + iim2);
@@ -181,7 +184,7 @@ TEST(XpPhotoReader, TiffTagsWithEveryOffsetChecked)
         3, payload);
     ASSERT_EQ(iim.size() % 4, 0u) << "the IPTC tag counts in LONGs here";
     const Outcome out = Read(dir.Write("photo.dng", tiff));
-    ASSERT_TRUE(out.read) << out.cause;
+    ASSERT_TRUE(out.read) << int(out.error.code);
     EXPECT_EQ(out.blocks.kind, XpFileKind::Tiff);
     EXPECT_EQ(out.blocks.xmp, kPacket);
     EXPECT_EQ(out.blocks.iim, iim);
@@ -194,7 +197,7 @@ TEST(XpPhotoReader, TiffTagsWithEveryOffsetChecked)
           Tiff(Entry(700, 99, 40, payloadAt), 1, kPacket), std::string("MM\0*\x7F\xFF\xFF\xFF", 8) + kPacket,
           Tiff("", 0xFFFF)}) {
         const Outcome none = Read(dir.Write("broken.tif", broken));
-        EXPECT_TRUE(none.read) << none.cause;
+        EXPECT_TRUE(none.read) << int(none.error.code);
         EXPECT_TRUE(none.blocks.xmp.empty());
     }
 }

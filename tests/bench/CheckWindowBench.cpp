@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     IPTCFieldTexts preset;
-    if (!IPTCPresetFile::open(QString::fromLocal8Bit(argv[1]), preset).ok)
+    if (!IPTCPresetFile::open(QString::fromLocal8Bit(argv[1]), preset).ok())
         return 1;
     IPTCCheckPhotosWindowController window(preset);
     window.show();

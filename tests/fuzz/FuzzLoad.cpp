@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::fclose(file);
 
     static XMPMetaFile meta;
-    if (meta.Load(InputPath().c_str())) {
+    if (meta.Load(InputPath().c_str()).ok()) {
         XpString value;
         int number = 0;
         for (int type = 0; type <= 58; ++type) {

@@ -9,8 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     XpPhotoBlocks blocks;
-    std::string cause;
-    if (XpPhotoReader::ReadMemory(data, size, blocks, cause)) {
+    XpError error;
+    if (XpPhotoReader::ReadMemory(data, size, blocks, error)) {
         if (blocks.xmp.size() > XpPhotoReader::kMaxXmpBytes || blocks.iim.size() > XpPhotoReader::kMaxIimBytes)
             __builtin_trap();
     }

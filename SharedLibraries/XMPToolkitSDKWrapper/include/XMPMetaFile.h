@@ -3,6 +3,7 @@
 #include <string>
 
 #include "XMPPropertyType.h"
+#include "XpError.h"
 #include "XpSharedPtr.h"
 #include "XpStringT.h"
 
@@ -18,22 +19,18 @@ public:
     XMPMetaFile& operator=(const XMPMetaFile&) = delete;
     virtual ~XMPMetaFile();
 
-    // True when XMP was found and read; on false the wrapper keeps what it
-    // held and LastError says why. Only regular files are read.
+    // No error when XMP was found and read; otherwise the wrapper keeps
+    // what it held. Only regular files are read.
     // The file's kind is told by its content (XpPhotoReader): a sidecar is
     // parsed whole, a photo's packet is found by Tagwell's own readers; a
     // name ending in ".xmp" must hold an XMP document.
-    bool Load(const XpString& path);
+    XpError Load(const XpString& path);
     // A packet or document already read, as XpPhotoReader gives it; the
-    // empty packet is a photo without XMP.
-    bool LoadPacket(const std::string& packet);
+    // empty packet is a photo without XMP (NoXmp).
+    XpError LoadPacket(const std::string& packet);
     // Writes the preset as <folder>/<base name>.xmp. The previous file is
-    // replaced only once the new one is completely written; on false
-    // LastError says why.
-    bool Save(const XpString& path);
-    // Why the last Load or Save failed, as a sentence for the user; the
-    // empty text when it did not.
-    const XpString& LastError() const { return m_lastError; }
+    // replaced only once the new one is completely written.
+    XpError Save(const XpString& path);
     // Starts over with an empty wrapper.
     void Clear();
 
@@ -51,9 +48,7 @@ public:
     bool Serialize(std::string& document) const;
 
 private:
-    bool Fail(const XpString& cause);
-    bool ParseInto(const char* data, size_t length);
+    XpError ParseInto(const char* data, size_t length);
 
     XpSharedPtr<XMPMetaWrapper> m_xmpMetaWrapper;
-    XpString m_lastError;
 };

@@ -29,14 +29,6 @@ namespace {
 
 const XpString kPresetExtension(".xmp");
 
-const char kNoXmp[] = "It holds no XMP metadata.";
-
-XpString SystemError(int err)
-{
-    XpString text(std::strerror(err));
-    return text + ".";
-}
-
 // Creates an empty file beside the target under a name nobody uses, never
 // longer than the target's own name, so that a name the file system just
 // accepts can still be saved.
@@ -120,28 +112,22 @@ void XMPMetaFile::Clear()
     m_xmpMetaWrapper = XpSharedPtr<XMPMetaWrapper>(new XMPMetaWrapper);
 }
 
-bool XMPMetaFile::Fail(const XpString& cause)
+XpError XMPMetaFile::ParseInto(const char* data, size_t length)
 {
-    m_lastError = cause;
-    return false;
-}
-
-bool XMPMetaFile::ParseInto(const char* data, size_t length)
-{
-    XpString cause;
-    if (!XMPPacketCheck::IsAcceptable(data, length, cause))
-        return Fail(cause);
+    XpError error;
+    if (!XMPPacketCheck::IsAcceptable(data, length, error))
+        return error;
     switch (XMPNestingGuard::Check(data, length)) {
     case XMPNestingGuard::Verdict::Fine:
         break;
     case XMPNestingGuard::Verdict::TooDeep:
-        return Fail("Its XMP nests deeper than any real metadata.");
+        return XpError(XpErrorCode::XmpTooDeep);
     case XMPNestingGuard::Verdict::TooManyProperties:
-        return Fail("Its XMP holds more properties in one place than any real metadata.");
+        return XpError(XpErrorCode::XmpTooManyProperties);
     case XMPNestingGuard::Verdict::TooManyNamespaces:
-        return Fail("Its XMP declares more namespaces than any real metadata.");
+        return XpError(XpErrorCode::XmpTooManyNamespaces);
     case XMPNestingGuard::Verdict::DocumentType:
-        return Fail("Its XMP declares a document type, which XMP never does.");
+        return XpError(XpErrorCode::XmpDocumentType);
     }
     XmpPtr meta = xmp_new_empty();
     if (!xmp_parse(meta, data, length)) {
@@ -149,35 +135,31 @@ bool XMPMetaFile::ParseInto(const char* data, size_t length)
         xmp_free(meta);
         // The toolkit turns a failed allocation into an error of its own.
         if (error == XMPErr_NoMemory || error == XMPErr_StdException)
-            return Fail("There was not enough memory to read its XMP.");
-        XpString text;
-        text.Format("Its XMP is not well-formed (toolkit error %d).", error);
-        return Fail(text);
+            return XpError(XpErrorCode::XmpNoMemory);
+        return XpError(XpErrorCode::XmpMalformed, error);
     }
     m_xmpMetaWrapper->ReplaceMeta(meta);
-    return true;
+    return XpError();
 }
 
-bool XMPMetaFile::Load(const XpString& path)
+XpError XMPMetaFile::Load(const XpString& path)
 {
-    m_lastError = XpString();
     XpPhotoBlocks blocks;
-    std::string cause;
-    const bool read = XpPhotoReader::ReadFile(path.GetBuffer(), blocks, cause);
+    XpError error;
+    const bool read = XpPhotoReader::ReadFile(path.GetBuffer(), blocks, error);
     // A name that promises a preset must hold XMP, whatever else it holds.
     const bool presetName = XpEndsWithNoCase(path.GetBuffer(), kPresetExtension.GetBuffer());
     if (presetName && blocks.kind != XpFileKind::Xmp && blocks.examined)
-        return Fail("It is not an XMP document.");
+        return XpError(XpErrorCode::NotXmpDocument);
     if (!read)
-        return Fail(cause.c_str());
+        return error;
     return LoadPacket(blocks.xmp);
 }
 
-bool XMPMetaFile::LoadPacket(const std::string& packet)
+XpError XMPMetaFile::LoadPacket(const std::string& packet)
 {
-    m_lastError = XpString();
     if (packet.empty())
-        return Fail(kNoXmp);
+        return XpError(XpErrorCode::NoXmp);
     return ParseInto(packet.data(), WithoutPadding(packet.data(), packet.size()));
 }
 
@@ -200,12 +182,11 @@ XpString XMPMetaFile::PresetPathFor(const XpString& path)
     return folder + baseName + kPresetExtension;
 }
 
-bool XMPMetaFile::Save(const XpString& path)
+XpError XMPMetaFile::Save(const XpString& path)
 {
-    m_lastError = XpString();
     std::string document;
     if (!Serialize(document))
-        return Fail("The metadata could not be written as XMP.");
+        return XpError(XpErrorCode::XmpNotSerializable);
 
     XpString folder, baseName;
     XpSplitPath(path, &folder, &baseName, nullptr);
@@ -215,7 +196,7 @@ bool XMPMetaFile::Save(const XpString& path)
     const int fd = CreateTemporaryBeside(folder, static_cast<size_t>(baseName.Length()) + kPresetExtension.Length(),
                                          temporary);
     if (fd < 0)
-        return Fail(SystemError(errno));
+        return XpError(XpErrorCode::System, errno);
     bool written = XpWriteAll(fd, document.data(), document.size()) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && written) {
@@ -228,7 +209,7 @@ bool XMPMetaFile::Save(const XpString& path)
     }
     if (!written) {
         XpDeleteFile(temporary, 0);
-        return Fail(SystemError(err));
+        return XpError(XpErrorCode::System, err);
     }
-    return true;
+    return XpError();
 }

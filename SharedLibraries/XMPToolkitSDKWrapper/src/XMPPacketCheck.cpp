@@ -39,7 +39,7 @@ bool IsXmlChar(uint32_t c)
     return c != 0xFFFE && c != 0xFFFF && c <= 0x10FFFF;
 }
 
-bool CheckWide(const unsigned char* b, size_t n, Encoding encoding, XpString& cause)
+bool CheckWide(const unsigned char* b, size_t n, Encoding encoding, XpError& error)
 {
     const size_t unit = encoding == Encoding::Utf16BE || encoding == Encoding::Utf16LE ? 2 : 4;
     const bool bigEndian = encoding == Encoding::Utf16BE || encoding == Encoding::Utf32BE;
@@ -50,7 +50,7 @@ bool CheckWide(const unsigned char* b, size_t n, Encoding encoding, XpString& ca
         return c;
     };
     if (n % unit != 0) {
-        cause = "Its XMP packet is cut off in the middle of a character.";
+        error = XpError(XpErrorCode::XmpCutCharacter);
         return false;
     }
     for (size_t i = 0; i < n; i += unit) {
@@ -65,7 +65,7 @@ bool CheckWide(const unsigned char* b, size_t n, Encoding encoding, XpString& ca
         if (i == 0 && c == 0xFEFF)
             continue;
         if (!IsXmlChar(c)) {
-            cause = "Its XMP holds characters that XML does not allow.";
+            error = XpError(XpErrorCode::XmpForbiddenCharacter);
             return false;
         }
     }
@@ -74,16 +74,16 @@ bool CheckWide(const unsigned char* b, size_t n, Encoding encoding, XpString& ca
 
 } // namespace
 
-bool XMPPacketCheck::IsAcceptable(const char* data, size_t length, XpString& cause)
+bool XMPPacketCheck::IsAcceptable(const char* data, size_t length, XpError& error)
 {
     if (length > kMaxPacketBytes) {
-        cause = XpPhotoReader::kXmpTooLarge;
+        error = XpError(XpErrorCode::XmpTooLarge);
         return false;
     }
     const auto* b = reinterpret_cast<const unsigned char*>(data);
     const Encoding encoding = Detect(b, length);
     if (encoding != Encoding::Utf8)
-        return CheckWide(b, length, encoding, cause);
+        return CheckWide(b, length, encoding, error);
 
     size_t n = length;
     while (n > 0 && b[n - 1] == 0)
@@ -98,13 +98,13 @@ bool XMPPacketCheck::IsAcceptable(const char* data, size_t length, XpString& cau
         }
         uint32_t c = byte;
         if (byte >= 0x80 && !XpNextUtf8(b, n, i, c)) {
-            cause = "Its XMP is not valid UTF-8.";
+            error = XpError(XpErrorCode::XmpNotUtf8);
             return false;
         }
         if (byte < 0x80)
             ++i;
         if (!IsXmlChar(c)) {
-            cause = "Its XMP holds characters that XML does not allow.";
+            error = XpError(XpErrorCode::XmpForbiddenCharacter);
             return false;
         }
     }

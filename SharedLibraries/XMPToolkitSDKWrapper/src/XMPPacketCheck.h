@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "XpError.h"
 #include "XpPhotoReader.h"
-#include "XpStringT.h"
 
 // What a packet must pass before the toolkit's parser sees it. The parser
 // needs about forty bytes of memory per byte of dense markup and turns
@@ -18,9 +18,9 @@ public:
     // well under 100 MiB.
     static constexpr size_t kMaxPacketBytes = XpPhotoReader::kMaxXmpBytes;
 
-    // True when the packet may be parsed; otherwise cause says why. The
+    // True when the packet may be parsed; otherwise error says why. The
     // encoding is found as the parser finds it (UTF-8, or UTF-16/32 by a
     // byte-order mark or zero bytes); trailing NUL bytes, which some
     // writers add as a terminator, are allowed.
-    static bool IsAcceptable(const char* data, size_t length, XpString& cause);
+    static bool IsAcceptable(const char* data, size_t length, XpError& error);
 };

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -53,9 +54,9 @@ TEST(XMPMetaFileSave, NameGetsThePresetExtension)
     for (const Case& c : cases) {
         XMPMetaFile file;
         file.SetValue(11, c.chosen.c_str());
-        ASSERT_TRUE(file.Save(dir.Path(c.chosen).c_str())) << c.chosen;
+        ASSERT_TRUE(file.Save(dir.Path(c.chosen).c_str()).ok()) << c.chosen;
         XMPMetaFile reread;
-        ASSERT_TRUE(reread.Load(dir.Path(c.written).c_str())) << c.written;
+        ASSERT_TRUE(reread.Load(dir.Path(c.written).c_str()).ok()) << c.written;
         EXPECT_EQ(Value(reread, 11), c.chosen);
     }
     EXPECT_EQ(Listing(dir),
@@ -68,7 +69,7 @@ TEST(XMPMetaFileSave, ByteFormOfAPreset)
     XMPMetaFile file;
     file.SetValue(7, "My preset");
     file.SetValue(12, "a, b");
-    ASSERT_TRUE(file.Save(dir.Path("p.xmp").c_str()));
+    ASSERT_TRUE(file.Save(dir.Path("p.xmp").c_str()).ok());
     const std::string bytes = TempDir::Read(dir.Path("p.xmp"));
     EXPECT_EQ(bytes.rfind("<x:xmpmeta", 0), 0u) << bytes.substr(0, 20);
     EXPECT_TRUE(bytes.ends_with("</x:xmpmeta>\n"));
@@ -77,12 +78,12 @@ TEST(XMPMetaFileSave, ByteFormOfAPreset)
     EXPECT_NE(bytes.find("vexaiptc:BaseName=\"My preset\""), std::string::npos) << bytes;
 
     file.Clear();
-    ASSERT_TRUE(file.Save(dir.Path("empty.xmp").c_str()));
+    ASSERT_TRUE(file.Save(dir.Path("empty.xmp").c_str()).ok());
     const std::string empty = TempDir::Read(dir.Path("empty.xmp"));
     EXPECT_NE(empty.find("rdf:about=\"\""), std::string::npos) << empty;
     EXPECT_EQ(empty.find("BaseName"), std::string::npos);
     XMPMetaFile reread;
-    EXPECT_TRUE(reread.Load(dir.Path("empty.xmp").c_str()));
+    EXPECT_TRUE(reread.Load(dir.Path("empty.xmp").c_str()).ok());
 }
 
 TEST(XMPMetaFileSave, FailureLeavesThePreviousFileAlone)
@@ -93,8 +94,8 @@ TEST(XMPMetaFileSave, FailureLeavesThePreviousFileAlone)
 
     XMPMetaFile file;
     file.SetValue(40, std::string(5000, 'i').c_str());
-    EXPECT_FALSE(file.Save(dir.Path("missing/p.xmp").c_str()));
-    EXPECT_FALSE(file.Save(dir.Path("folder.XMP").c_str())); // a folder stands in the way
+    EXPECT_FALSE(file.Save(dir.Path("missing/p.xmp").c_str()).ok());
+    EXPECT_FALSE(file.Save(dir.Path("folder.XMP").c_str()).ok()); // a folder stands in the way
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path("folder.xmp")));
 
     // A write that fails half-way: the file size limit stops it in a child.
@@ -103,7 +104,7 @@ TEST(XMPMetaFileSave, FailureLeavesThePreviousFileAlone)
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit{1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(file.Save(target.c_str()) ? 1 : 0);
+        _exit(file.Save(target.c_str()).ok() ? 1 : 0);
     }
     int status = -1;
     waitpid(child, &status, 0);
@@ -142,24 +143,24 @@ TEST(XMPMetaFileLoad, SidecarsNeedTheMarkerInTheirFirst100Bytes)
     };
     for (const Case& c : cases) {
         XMPMetaFile file;
-        EXPECT_EQ(file.Load(dir.Write(c.name, c.content).c_str()), c.loads) << c.name;
+        EXPECT_EQ(file.Load(dir.Write(c.name, c.content).c_str()).ok(), c.loads) << c.name;
         if (c.loads) {
             EXPECT_EQ(Value(file, 11), "Loaded") << c.name;
         }
     }
     XMPMetaFile file;
-    EXPECT_FALSE(file.Load(dir.Path("missing.xmp").c_str()));
-    EXPECT_FALSE(file.Load(dir.Path().c_str()));
+    EXPECT_FALSE(file.Load(dir.Path("missing.xmp").c_str()).ok());
+    EXPECT_FALSE(file.Load(dir.Path().c_str()).ok());
 }
 
 TEST(XMPMetaFileLoad, AFailedLoadKeepsWhatWasThere)
 {
     TempDir dir;
     XMPMetaFile file;
-    ASSERT_TRUE(file.Load(dir.Write("good.xmp", kHeadline).c_str()));
-    EXPECT_FALSE(file.Load(dir.Write("bad.xmp", "<x:xmpmeta garbage").c_str()));
-    EXPECT_FALSE(file.Load(dir.Write("bad.dng", "II*\0").c_str()));
-    EXPECT_FALSE(file.Load(dir.Path("missing.jpg").c_str()));
+    ASSERT_TRUE(file.Load(dir.Write("good.xmp", kHeadline).c_str()).ok());
+    EXPECT_FALSE(file.Load(dir.Write("bad.xmp", "<x:xmpmeta garbage").c_str()).ok());
+    EXPECT_FALSE(file.Load(dir.Write("bad.dng", "II*\0").c_str()).ok());
+    EXPECT_FALSE(file.Load(dir.Path("missing.jpg").c_str()).ok());
     EXPECT_EQ(Value(file, 11), "Loaded");
 }
 
@@ -194,7 +195,7 @@ TEST(XMPMetaFileLoad, RawFilesThroughTheirFirstDirectory)
     };
     for (const Case& c : cases) {
         XMPMetaFile file;
-        EXPECT_EQ(file.Load(dir.Write(c.name, c.content).c_str()), c.loads) << c.name;
+        EXPECT_EQ(file.Load(dir.Write(c.name, c.content).c_str()).ok(), c.loads) << c.name;
         if (c.loads) {
             EXPECT_EQ(Value(file, 11), "Loaded") << c.name;
         }
@@ -204,7 +205,7 @@ TEST(XMPMetaFileLoad, RawFilesThroughTheirFirstDirectory)
     manyEntries[8] = '\xFF';
     manyEntries[9] = '\xFF';
     XMPMetaFile file;
-    EXPECT_FALSE(file.Load(dir.Write("many.dng", manyEntries).c_str()));
+    EXPECT_FALSE(file.Load(dir.Write("many.dng", manyEntries).c_str()).ok());
 }
 
 TEST(XMPMetaFileLoad, PhotosThroughTheToolkitHandlers)
@@ -220,16 +221,16 @@ TEST(XMPMetaFileLoad, PhotosThroughTheToolkitHandlers)
     ASSERT_EQ(status, 0) << "exiftool could not write the test photos";
 
     XMPMetaFile file;
-    EXPECT_FALSE(file.Load(dir.Path("plain.jpg").c_str()));
+    EXPECT_FALSE(file.Load(dir.Path("plain.jpg").c_str()).ok());
     for (const char* name : {"tagged.jpg", "tagged.tif"}) {
         XMPMetaFile tagged;
-        ASSERT_TRUE(tagged.Load(dir.Path(name).c_str())) << name;
+        ASSERT_TRUE(tagged.Load(dir.Path(name).c_str()).ok()) << name;
         EXPECT_EQ(Value(tagged, 11), "Loaded") << name;
         EXPECT_EQ(Value(tagged, 12), "a, b") << name;
     }
-    EXPECT_TRUE(file.Load(dir.Write("built.jpg", JpegWithXmp(kHeadline)).c_str()));
-    EXPECT_FALSE(file.Load(dir.Write("noise.bin", std::string(5000, 'n')).c_str()));
-    EXPECT_FALSE(file.Load(dir.Write("empty", "").c_str()));
+    EXPECT_TRUE(file.Load(dir.Write("built.jpg", JpegWithXmp(kHeadline)).c_str()).ok());
+    EXPECT_FALSE(file.Load(dir.Write("noise.bin", std::string(5000, 'n')).c_str()).ok());
+    EXPECT_FALSE(file.Load(dir.Write("empty", "").c_str()).ok());
 }
 
 // The toolkit's parser overflows the stack on deep nesting; every way into
@@ -255,7 +256,7 @@ TEST(XMPMetaFileLoad, DeeplyNestedDocumentsAreRefusedOnEveryPath)
     };
     for (const Case& c : cases) {
         XMPMetaFile file;
-        EXPECT_EQ(file.Load(dir.Write(c.name, c.content).c_str()), c.loads) << c.name;
+        EXPECT_EQ(file.Load(dir.Write(c.name, c.content).c_str()).ok(), c.loads) << c.name;
     }
 }
 
@@ -277,7 +278,7 @@ TEST(XMPMetaFileInterop, ExiftoolReadsAPresetAsWritten)
     file.SetValue(54, "Owner");
     file.SetValue(57, "21, 30");
     const std::string path = dir.Path("interop.xmp");
-    ASSERT_TRUE(file.Save(path.c_str()));
+    ASSERT_TRUE(file.Save(path.c_str()).ok());
 
     struct Case {
         const char* tag;
@@ -321,33 +322,29 @@ TEST(XMPMetaFileLoad, HostilePacketsAreRefusedWithTheirCause)
     struct Case {
         std::string name;
         std::string content;
-        std::string cause;
+        XpErrorCode code;
     } cases[] = {
-        {"controls.pef", TiffBuilder::WithPacket(controls).Build(), "characters that XML does not allow"},
-        {"controls.xmp", controls, "characters that XML does not allow"},
-        {"controls.jpg", JpegWithXmp(controls), "characters that XML does not allow"},
-        {"controls.gif", "GIF89a" + std::string(7, '\0') + wrapped, "not a photo Tagwell can read"},
-        {"utf16.dng", TiffBuilder::WithPacket("\xFF\xFE" + utf16).Build(), "characters that XML does not allow"},
-        {"huge.tif", TiffBuilder::WithPacket(huge).Build(), "larger than 2 MiB"},
-        {"huge.Xmp", huge, "larger than 2 MiB"},
-        {"bad.dng", TiffBuilder::WithPacket(badUtf8).Build(), "not valid UTF-8"},
-        {"nonchar.xmp", nonChar, "characters that XML does not allow"},
-        {"plain.jpg", JpegWithXmp("no packet here"), ""},
+        {"controls.pef", TiffBuilder::WithPacket(controls).Build(), XpErrorCode::XmpForbiddenCharacter},
+        {"controls.xmp", controls, XpErrorCode::XmpForbiddenCharacter},
+        {"controls.jpg", JpegWithXmp(controls), XpErrorCode::XmpForbiddenCharacter},
+        {"controls.gif", "GIF89a" + std::string(7, '\0') + wrapped, XpErrorCode::NotAPhoto},
+        {"utf16.dng", TiffBuilder::WithPacket("\xFF\xFE" + utf16).Build(), XpErrorCode::XmpForbiddenCharacter},
+        {"huge.tif", TiffBuilder::WithPacket(huge).Build(), XpErrorCode::XmpTooLarge},
+        {"huge.Xmp", huge, XpErrorCode::XmpTooLarge},
+        {"bad.dng", TiffBuilder::WithPacket(badUtf8).Build(), XpErrorCode::XmpNotUtf8},
+        {"nonchar.xmp", nonChar, XpErrorCode::XmpForbiddenCharacter},
+        {"plain.jpg", JpegWithXmp("no packet here"), XpErrorCode::XmpMalformed},
         // An internal subset whose "[" would hide the rest from the checks.
-        {"doctype.xmp", "<!DOCTYPE x [<!ENTITY e \"[\">]>" + kHeadline, "declares a document type"},
-        {"doctype.jpg", JpegWithXmp("<!DOCTYPE x>" + kHeadline), "declares a document type"},
+        {"doctype.xmp", "<!DOCTYPE x [<!ENTITY e \"[\">]>" + kHeadline, XpErrorCode::XmpDocumentType},
+        {"doctype.jpg", JpegWithXmp("<!DOCTYPE x>" + kHeadline), XpErrorCode::XmpDocumentType},
     };
     for (const Case& c : cases) {
         XMPMetaFile file;
-        EXPECT_FALSE(file.Load(dir.Write(c.name, c.content).c_str())) << c.name;
-        EXPECT_NE(std::string(file.LastError()).find(c.cause), std::string::npos)
-            << c.name << ": " << std::string(file.LastError());
-        EXPECT_FALSE(file.LastError().IsEmpty()) << c.name;
+        EXPECT_EQ(file.Load(dir.Write(c.name, c.content).c_str()).code, c.code) << c.name;
     }
     // A terminating NUL, as some cameras write it, is no reason to refuse.
     XMPMetaFile file;
-    EXPECT_TRUE(file.Load(dir.Write("nul.dng", TiffBuilder::WithPacket(kHeadline + '\0').Build()).c_str()));
-    EXPECT_TRUE(file.LastError().IsEmpty());
+    EXPECT_TRUE(file.Load(dir.Write("nul.dng", TiffBuilder::WithPacket(kHeadline + '\0').Build()).c_str()).ok());
 }
 
 // A pipe with no writer must not hang any way in; nor a device.
@@ -357,12 +354,12 @@ TEST(XMPMetaFileLoad, OnlyRegularFilesAreRead)
     for (const char* name : {"p.xmp", "p.XMP", "p.dng", "p.tif", "p.jpg", "p.gif"}) {
         ASSERT_EQ(mkfifo(dir.Path(name).c_str(), 0600), 0);
         XMPMetaFile file;
-        EXPECT_FALSE(file.Load(dir.Path(name).c_str())) << name;
-        EXPECT_EQ(std::string(file.LastError()), "It is not a regular file.") << name;
+        EXPECT_EQ(file.Load(dir.Path(name).c_str()).code, XpErrorCode::NotRegularFile) << name;
     }
     XMPMetaFile file;
-    EXPECT_FALSE(file.Load(dir.Path("missing.xmp").c_str()));
-    EXPECT_EQ(std::string(file.LastError()), "No such file or directory.");
+    const XpError missing = file.Load(dir.Path("missing.xmp").c_str());
+    EXPECT_EQ(missing.code, XpErrorCode::CannotOpen);
+    EXPECT_EQ(missing.value, ENOENT);
 }
 
 // The temporary file is never named longer than the file being saved, so
@@ -374,11 +371,13 @@ TEST(XMPMetaFileSave, LongestNamesSaveAndFailuresSayWhy)
     file.SetValue(11, "long");
     for (size_t length : {5, 6, 246, 250, 255}) {
         const std::string name = std::string(length - 4, 'n') + ".xmp";
-        ASSERT_TRUE(file.Save(dir.Path(name).c_str())) << length << ": " << std::string(file.LastError());
+        const XpError saved = file.Save(dir.Path(name).c_str());
+        ASSERT_TRUE(saved.ok()) << length << ": " << saved.value;
         XMPMetaFile reread;
-        EXPECT_TRUE(reread.Load(dir.Path(name).c_str())) << length;
+        EXPECT_TRUE(reread.Load(dir.Path(name).c_str()).ok()) << length;
     }
     EXPECT_EQ(Listing(dir).size(), 5u);
-    EXPECT_FALSE(file.Save(dir.Path("missing/p.xmp").c_str()));
-    EXPECT_EQ(std::string(file.LastError()), "No such file or directory.");
+    const XpError failed = file.Save(dir.Path("missing/p.xmp").c_str());
+    EXPECT_EQ(failed.code, XpErrorCode::System);
+    EXPECT_EQ(failed.value, ENOENT);
 }
