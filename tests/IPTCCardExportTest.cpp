@@ -118,7 +118,8 @@ private slots:
     void aPhotoInASlotIsCorrupted()
     {
         cart->putInSlot(3, "photo.jpg", "\xFF\xD8\xFF\xD9");
-        QCOMPARE(exportNow(), QString("Unable to export. Preset file in cart \" No: [3] \" is corrupted. Please copy the preset file to cart \" No: [3] \" again."));
+        QCOMPARE(exportNow(), QString("Unable to export. Preset file in cart \" No: [3] \" is corrupted. Please copy "
+                                      "the preset file to cart \" No: [3] \" again."));
         QCOMPARE(last.cause, QString("Its file is not a preset (.xmp)."));
     }
 

@@ -173,7 +173,10 @@ private slots:
         IPTCCartStore::stageCopy(rows, 1, file.fileName());
         const IPTCResult result = IPTCCartStore::commit(rows, file.fileName());
         QVERIFY(!result.ok());
-        QCOMPARE(result.message(), QString("Unable to copy the preset file. Only presets (files named .xmp or .XMP) can be put into the cart."));
+        QCOMPARE(
+            result.message(),
+            QString(
+                "Unable to copy the preset file. Only presets (files named .xmp or .XMP) can be put into the cart."));
         QCOMPARE(result.cause, cause);
         QCOMPARE(cart->slotNames(2), QStringList{"old.xmp"});
     }

@@ -12,7 +12,9 @@
 #include "IPTCEditDocumentView.h"
 #include "IPTCExportFileCartWindowController.h"
 #include "IPTCFieldId.h"
+#include "IPTCFileName.h"
 #include "IPTCISOSelectWindowController.h"
+#include "IPTCMessages.h"
 #include "IPTCOpenPanel.h"
 #include "IPTCPresetFile.h"
 #include "IPTCSavePanel.h"
@@ -32,6 +34,7 @@ constexpr int IPTCFieldIdCaption = IPTCFieldId::kCaption;
 } // namespace
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -312,6 +315,55 @@ private slots:
         QVERIFY(drop.isAccepted());
         QTRY_COMPARE(app->line(IPTCFieldIdHeadline)->text(), QString("Caf\u00e9"));
         QCOMPARE(IPTCAlert::lastInformativeText(), QString());
+    }
+
+    // The panels give names as Qt shows them (a byte that is not UTF-8 as
+    // U+FFFD); what is opened and saved is the name on disk.
+    void panelsKeepNamesThatAreNotUtf8()
+    {
+        const QByteArray raw = QFile::encodeName(dir->path()) + "/caf\xE9.xmp";
+        FILE* file = std::fopen(raw.constData(), "wb");
+        QVERIFY(file);
+        const QByteArray content = PresetDocument("Panel caf\u00e9");
+        std::fwrite(content.constData(), 1, size_t(content.size()), file);
+        std::fclose(file);
+
+        IPTCFooterView* footer = app->footer();
+        footer->loadButtonClick();
+        QFileDialog* panel = footer->openPanel();
+        QVERIFY(panel);
+        panel->setDirectory(dir->path());
+        panel->selectFile(QFile::decodeName(raw));
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
+        static_cast<QDialog*>(panel)->accept();
+        QTRY_COMPARE(app->line(IPTCFieldIdHeadline)->text(), QString("Panel caf\u00e9"));
+        QCOMPARE(IPTCAlert::lastInformativeText(), QString());
+
+        QCOMPARE(IPTCAlert::takeShownMessages().size(), 1); // edits will be replaced
+
+        // Saved over it: the question names it, and the name on disk is
+        // the one replaced.
+        app->line(IPTCFieldIdHeadline)->setStringValue("Saved again");
+        IPTCMainController* c = app->controller();
+        c->saveXMPInfo();
+        IPTCSavePanel* save = c->savePanel();
+        QVERIFY(save);
+        save->setDirectory(dir->path());
+        save->selectFile(QFile::decodeName(raw));
+        IPTCAlert::queueAnswer(IPTCAlert::Button::Replace);
+        WithNextModal<IPTCExportFileCartWindowController>(
+            [](IPTCExportFileCartWindowController* cart) { cart->close(); });
+        static_cast<QDialog*>(save)->accept();
+        QCOMPARE(IPTCAlert::takeShownMessages(),
+                 QStringList{QString(IPTCMessages::kReplaceQuestion).arg("caf\uFFFD.xmp")});
+        QCOMPARE(IPTCFileName::encode(c->openFilePath()), raw);
+        QCOMPARE(IPTCFileName::entries(QFile::encodeName(dir->path())), QList<QByteArray>{"caf\xE9.xmp"});
+        FILE* again = std::fopen(raw.constData(), "rb");
+        QVERIFY(again);
+        char buffer[8192] = {};
+        const size_t got = std::fread(buffer, 1, sizeof buffer, again);
+        std::fclose(again);
+        QVERIFY(QByteArray(buffer, qsizetype(got)).contains("Saved again"));
     }
 
     void clearAnsweredBothWays()

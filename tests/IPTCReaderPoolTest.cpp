@@ -154,7 +154,8 @@ private slots:
         options.program = "/nonexistent/tagwell-reader";
         const Answers answers = Run(options, {"/tmp/a.jpg", "/tmp/b.jpg"});
         QCOMPARE(answers.order.size(), 2);
-        QCOMPARE(IPTCMessages::cause(answers.data[1].error), QString("Tagwell's photo reader is missing: /nonexistent/tagwell-reader."));
+        QCOMPARE(IPTCMessages::cause(answers.data[1].error),
+                 QString("Tagwell's photo reader is missing: /nonexistent/tagwell-reader."));
     }
 
     // Answers come from a process that reads hostile files: anything but a

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "IPTCCardLayout.h"
-#include "IPTCMessages.h"
 #include "IPTCCartLock.h"
 #include "IPTCCartPaths.h"
 #include "IPTCCartStore.h"
 #include "IPTCFileName.h"
 #include "IPTCLog.h"
+#include "IPTCMessages.h"
 #include "IPTCPresetRules.h"
 #include "XMPMetaFile.h"
 #include "XpDescriptor.h"
@@ -172,7 +172,6 @@ bool WriteFile(int folder, const char* name, const SlotFile& file, int& err)
 }
 
 } // namespace
-
 
 IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
 {

@@ -23,7 +23,6 @@
 
 namespace {
 
-
 // The card's folders, each opened without following a link; on failure
 // the cause says which one and why.
 struct CardFolders {
@@ -90,8 +89,8 @@ QList<IPTCCardImport::CardPreset> ReadCard(int folder, QStringList* ignored, QLi
         struct stat info;
         QByteArray content;
         if (!fd.ok())
-            preset.cause =
-                errno == ELOOP ? QString("It is a link.") : IPTCMessages::cause(XpError(XpErrorCode::System, errno));
+            preset.cause = errno == ELOOP ? QString("It is a link.")
+                                          : IPTCMessages::cause(XpError(XpErrorCode::System, errno));
         else if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
             preset.cause = IPTCMessages::cause(XpError(XpErrorCode::NotRegularFile));
         else if (info.st_size > IPTCPresetRules::kMaxPresetFileBytes)
@@ -212,8 +211,9 @@ IPTCCardImport::Report IPTCCardImport::importCard(const QString& volume, bool re
     if (XpFolder::Exists(card.vexa.get(), IPTCCardLayout::kStaged) ||
         XpFolder::Exists(card.vexa.get(), IPTCCardLayout::kAside)) {
         report.result = IPTCResult::failure(
-            IPTCResult::Code::ImportFailed, "The card's presets are being written, or their writing was interrupted; export to the card "
-                     "again, or wait until the export has finished.");
+            IPTCResult::Code::ImportFailed,
+            "The card's presets are being written, or their writing was interrupted; export to the card "
+            "again, or wait until the export has finished.");
         return report;
     }
     QList<QByteArray> contents;

@@ -53,19 +53,22 @@ IPTCResult ReadSource(const QString& path, SourcePreset& source)
     // Opened once: the bytes checked are the bytes copied.
     const XpFd fd(::open(Bytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.ok())
-        return IPTCResult::failure(errno == ENOENT ? IPTCResult::Code::CartOriginalNotFound : IPTCResult::Code::CartCopyFailed,
+        return IPTCResult::failure(errno == ENOENT ? IPTCResult::Code::CartOriginalNotFound
+                                                   : IPTCResult::Code::CartCopyFailed,
                                    SystemError(errno));
     struct stat info;
     if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return IPTCResult::failure(IPTCResult::Code::CartNotAPreset, "It is not a regular file.");
     if (info.st_size > IPTCPresetRules::kMaxPresetFileBytes)
-        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset, IPTCMessages::cause(XpError(XpErrorCode::FileTooLarge, info.st_size)));
+        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset,
+                                   IPTCMessages::cause(XpError(XpErrorCode::FileTooLarge, info.st_size)));
     source.content.resize(info.st_size);
     if (!XpReadAll(fd.get(), source.content.data(), size_t(source.content.size())))
         return IPTCResult::failure(IPTCResult::Code::CartCopyFailed, SystemError(errno));
     const IPTCPhotoData checked = IPTCPhotoReader::readBytes(path, source.content);
     if (!checked.ok() || !checked.hasXmp)
-        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset, IPTCMessages::cause(checked.ok() ? XpError(XpErrorCode::NoXmp) : checked.error));
+        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset,
+                                   IPTCMessages::cause(checked.ok() ? XpError(XpErrorCode::NoXmp) : checked.error));
     source.modified = info.st_mtim;
     source.name = QFileInfo(path).fileName();
     return IPTCResult::success();
@@ -264,7 +267,8 @@ IPTCResult IPTCCartStore::commitChanges(const QList<IPTCCartChange>& changes)
         IPTCLog(lcCart(), QString("Error: %1").arg(cause));
         const bool copies = std::any_of(changes.begin(), changes.end(),
                                         [](const IPTCCartChange& change) { return change.hasSource(); });
-        return IPTCResult::failure(copies ? IPTCResult::Code::CartCopyFailed : IPTCResult::Code::CartCleanupFailed, cause);
+        return IPTCResult::failure(copies ? IPTCResult::Code::CartCopyFailed : IPTCResult::Code::CartCleanupFailed,
+                                   cause);
     }
     return commitLocked(changes);
 }
@@ -276,7 +280,8 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
         (change.hasSource() ? copies : removals) << change.slot;
     if (copies.isEmpty() && removals.isEmpty())
         return IPTCResult::success();
-    const IPTCResult::Code failedMessage = copies.isEmpty() ? IPTCResult::Code::CartCleanupFailed : IPTCResult::Code::CartCopyFailed;
+    const IPTCResult::Code failedMessage = copies.isEmpty() ? IPTCResult::Code::CartCleanupFailed
+                                                            : IPTCResult::Code::CartCopyFailed;
     const auto fail = [&](IPTCResult::Code message, const QString& cause) {
         IPTCLog(lcCart(), QString("Error: %1").arg(cause));
         return IPTCResult::failure(message, cause);
@@ -316,7 +321,8 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
         return fail(IPTCResult::Code::CartCopyFailed, SystemError(errno));
     const XpFd staging(XpFolder::Open(root.get(), kStagingFolder));
     if (!staging.ok())
-        return fail(IPTCResult::Code::CartCopyFailed, errno == ELOOP || errno == ENOTDIR ? linkCause(kStagingFolder) : SystemError(errno));
+        return fail(IPTCResult::Code::CartCopyFailed,
+                    errno == ELOOP || errno == ENOTDIR ? linkCause(kStagingFolder) : SystemError(errno));
     // Every new slot is complete on disk before any slot changes.
     for (int slot : copies) {
         IPTCResult built = BuildSlot(staging.get(), SlotName(slot), sources.at(slot));
@@ -382,7 +388,8 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
             }
         }
         if (!done) {
-            IPTCResult failed = fail(hasFresh ? IPTCResult::Code::CartCopyFailed : IPTCResult::Code::CartCleanupFailed, SystemError(errno));
+            IPTCResult failed = fail(hasFresh ? IPTCResult::Code::CartCopyFailed : IPTCResult::Code::CartCleanupFailed,
+                                     SystemError(errno));
             undo();
             RecoverAt(root.get());
             return failed;

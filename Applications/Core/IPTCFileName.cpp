@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <QDir>
+#include <QFile>
 
 #include "XpUtf8.h"
 
@@ -96,6 +97,31 @@ QString IPTCFileName::absolute(const QString& path)
     const QString base = folder ? decode(QByteArray(folder)) : QString("/");
     free(folder);
     return QDir::cleanPath(base + "/" + path);
+}
+
+QString IPTCFileName::fromQtPath(const QString& path)
+{
+    if (!path.contains(QChar::ReplacementCharacter) || !path.startsWith('/'))
+        return path;
+    const QStringList parts = path.split('/');
+    QString resolved;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        QString part = parts[i];
+        if (part.contains(QChar::ReplacementCharacter)) {
+            QString match;
+            int matches = 0;
+            for (const QByteArray& entry : entries(encode(resolved.isEmpty() ? QString("/") : resolved))) {
+                if (QFile::decodeName(entry) == part) {
+                    match = decode(entry);
+                    ++matches;
+                }
+            }
+            if (matches == 1)
+                part = match;
+        }
+        resolved += "/" + part;
+    }
+    return resolved;
 }
 
 QList<QByteArray> IPTCFileName::entries(const QByteArray& folder)

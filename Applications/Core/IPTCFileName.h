@@ -22,6 +22,11 @@ public:
     static QList<QByteArray> entries(const QByteArray& folder);
     // The absolute, cleaned form of a path, without Qt's file classes.
     static QString absolute(const QString& path);
+    // A path as Qt's file dialogs give it, where each byte that is not
+    // UTF-8 became U+FFFD: each such part is matched, folder by folder,
+    // with the one name on disk that Qt shows that way, and held as its
+    // bytes. A part that matches no name, or several, stays as given.
+    static QString fromQtPath(const QString& path);
     // The name as a person reads it: each raw byte as U+FFFD.
     static QString readable(const QString& name);
 };

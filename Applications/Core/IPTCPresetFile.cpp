@@ -11,7 +11,8 @@ IPTCResult IPTCPresetFile::opened(const QString& path, const IPTCPhotoData& data
     if (!data.ok())
         return IPTCResult::failure(IPTCResult::Code::CannotRead, IPTCMessages::cause(data.error), path);
     if (!data.hasXmp)
-        return IPTCResult::failure(IPTCResult::Code::CannotRead, IPTCMessages::cause(XpError(XpErrorCode::NoXmp)), path);
+        return IPTCResult::failure(IPTCResult::Code::CannotRead, IPTCMessages::cause(XpError(XpErrorCode::NoXmp)),
+                                   path);
     texts = data.xmp;
     return IPTCResult::success();
 }

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "IPTCCommonUtility.h"
+#include "IPTCFileName.h"
 #include "IPTCOpenPanel.h"
 #include "IPTCResources.h"
 #include "IPTCVersionPlist.h"
@@ -133,7 +134,7 @@ void IPTCFooterView::loadButtonClick()
     connect(panel, &QFileDialog::finished, this, [this, panel](int result) {
         const QStringList chosen = panel->selectedFiles();
         if (result == QDialog::Accepted && !chosen.isEmpty()) {
-            const QString& path = chosen.first();
+            const QString path = IPTCFileName::fromQtPath(chosen.first());
             // After the panel has gone, so that the question is not asked inside it.
             QTimer::singleShot(0, this, [this, path] { emit fileChosen(path); });
         }

@@ -18,6 +18,7 @@
 #include "IPTCExportFileCartWindowController.h"
 #include "IPTCExportWindowController.h"
 #include "IPTCFieldCatalogue.h"
+#include "IPTCFileName.h"
 #include "IPTCFooterView.h"
 #include "IPTCFormBuilder.h"
 #include "IPTCFormStyle.h"
@@ -164,7 +165,7 @@ void IPTCMainController::finishSave(int result)
         return;
     const QStringList chosen = panel->selectedFiles();
     if (result == QDialog::Accepted && !chosen.isEmpty()) {
-        const QString& path = chosen.first();
+        const QString path = IPTCFileName::fromQtPath(chosen.first());
         QString written;
         const IPTCResult saved = IPTCPresetFile::save(fieldTexts(), path, &written);
         if (!saved.ok()) {

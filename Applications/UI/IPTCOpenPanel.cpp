@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "IPTCFileName.h"
 #include "IPTCPresetRules.h"
+
+#include <sys/stat.h>
 
 IPTCOpenPanel* IPTCOpenPanel::openPanel(QWidget* parent)
 {
@@ -24,6 +27,15 @@ void IPTCOpenPanel::accept()
     if (!chosen.isEmpty() && !QFileInfo(chosen.first()).isDir() && !IPTCPresetRules::isPresetName(chosen.first())) {
         // A typed name of another kind: stay open, as for a missing file.
         QApplication::beep();
+        return;
+    }
+    // Qt looks for a name that is not UTF-8 under the wrong bytes and
+    // reports it missing; the name on disk is found here instead.
+    struct stat info { };
+    if (!chosen.isEmpty() && chosen.first() != IPTCFileName::fromQtPath(chosen.first()) &&
+        ::stat(IPTCFileName::encode(IPTCFileName::fromQtPath(chosen.first())).constData(), &info) == 0 &&
+        S_ISREG(info.st_mode)) {
+        QDialog::accept();
         return;
     }
     QFileDialog::accept();

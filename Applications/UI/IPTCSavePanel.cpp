@@ -3,8 +3,11 @@
 #include <QFileInfo>
 
 #include "IPTCAlert.h"
+#include "IPTCFileName.h"
 #include "IPTCMessages.h"
 #include "IPTCPresetRules.h"
+
+#include <sys/stat.h>
 
 IPTCSavePanel* IPTCSavePanel::savePanel(QWidget* parent)
 {
@@ -29,11 +32,13 @@ void IPTCSavePanel::accept()
         QFileDialog::accept();
         return;
     }
-    const QString written = IPTCPresetRules::presetPathFor(chosen.first());
-    const QFileInfo target(written);
+    // Asked about the name on disk, which Qt may show otherwise.
+    const QString written = IPTCPresetRules::presetPathFor(IPTCFileName::fromQtPath(chosen.first()));
+    struct stat target { };
     // A folder in the way is not replaced: the save reports it.
-    if ((target.exists() && !target.isDir()) || target.isSymLink()) {
-        const QString question = QString(IPTCMessages::kReplaceQuestion).arg(QFileInfo(written).fileName());
+    if (::lstat(IPTCFileName::encode(written).constData(), &target) == 0 && !S_ISDIR(target.st_mode)) {
+        const QString question =
+            QString(IPTCMessages::kReplaceQuestion).arg(IPTCFileName::readable(QFileInfo(written).fileName()));
         if (IPTCAlert::run(question, {IPTCAlert::Button::Replace, IPTCAlert::Button::Cancel}) !=
             IPTCAlert::Button::Replace)
             return;

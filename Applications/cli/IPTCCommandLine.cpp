@@ -590,7 +590,10 @@ int IPTCCommandLine::check(const QStringList& arguments)
             return;
         }
         if (result.status == IPTCPhotoCheck::PhotoStatus::Unreadable) {
-            print(m_out, Escaped(result.path) + ": " + Escaped(IPTCResult::failure(IPTCResult::Code::CannotRead, result.cause, result.path).text()) + "\n");
+            print(m_out,
+                  Escaped(result.path) + ": " +
+                      Escaped(IPTCResult::failure(IPTCResult::Code::CannotRead, result.cause, result.path).text()) +
+                      "\n");
             return;
         }
         print(m_out,

@@ -44,5 +44,5 @@ struct XpError {
     bool ok() const { return code == XpErrorCode::None; }
 
     XpError() = default;
-    XpError(XpErrorCode c, int64_t v = 0, std::string d = std::string()) : code(c), value(v), detail(std::move(d)) {}
+    XpError(XpErrorCode c, int64_t v = 0, std::string d = std::string()) : code(c), value(v), detail(std::move(d)) { }
 };

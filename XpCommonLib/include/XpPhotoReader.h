@@ -33,5 +33,4 @@ public:
     static bool ReadDescriptor(int fd, XpPhotoBlocks& blocks, XpError& error);
     // The same readers over bytes in memory, as the fuzzers feed them.
     static bool ReadMemory(const unsigned char* data, size_t size, XpPhotoBlocks& blocks, XpError& error);
-
 };

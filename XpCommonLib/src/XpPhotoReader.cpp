@@ -9,8 +9,6 @@
 #include <cstring>
 #include <memory>
 
-
-
 namespace {
 
 // A file or a buffer, read at offsets. The head is read once; what lies
