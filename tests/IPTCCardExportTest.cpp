@@ -3,6 +3,7 @@
 #include "CartFixture.h"
 #include "IPTCCardExport.h"
 #include "IPTCCardLayout.h"
+#include "IPTCCart.h"
 #include "IPTCFileName.h"
 
 #include "PresetDocument.h"
@@ -22,7 +23,7 @@ class IPTCCardExportTest : public QObject {
 
     QString exportNow()
     {
-        last = IPTCCardExport::exportTo(card->path());
+        last = IPTCCardExport::exportTo(IPTCCart(), card->path());
         return last.message();
     }
 
@@ -51,7 +52,7 @@ private slots:
         cart->putInSlot(1, "first.XMP", PresetDocument("1"));
         cart->putInSlot(4, "fourth.xmp", PresetDocument("4"));
         cart->putInSlot(20, "last.xmp", PresetDocument("20"));
-        QDir().mkpath(IPTCCartPaths::slotFolder(9)); // empty folders are skipped
+        QDir().mkpath(IPTCCart().slotFolder(9)); // empty folders are skipped
         QCOMPARE(exportNow(), QString("Exporting completed."));
         QCOMPARE(last.cause, QString("3 presets written to %1.").arg(QFileInfo(card->path()).fileName()));
         QCOMPARE(onCard(), QStringList({"IPTC_001.xmp", "IPTC_004.xmp", "IPTC_020.xmp"}));
@@ -191,7 +192,7 @@ private slots:
         const QByteArray raw = QFile::encodeName(card->path()) + "/CARD\xff";
         QCOMPARE(mkdir(raw.constData(), 0755), 0);
         cart->putInSlot(1, "p.xmp", PresetDocument("1"));
-        const IPTCResult result = IPTCCardExport::exportTo(IPTCFileName::decode(raw));
+        const IPTCResult result = IPTCCardExport::exportTo(IPTCCart(), IPTCFileName::decode(raw));
         QVERIFY2(result.ok(), qPrintable(result.text()));
         struct stat info;
         QCOMPARE(stat((raw + "/PRIVATE/VEXA/CAM_META/IPTC_001.xmp").constData(), &info), 0);

@@ -16,6 +16,7 @@
 #include "CartFixture.h"
 #include "IPTCCardExport.h"
 #include "IPTCCardLayout.h"
+#include "IPTCCart.h"
 #include "IPTCExportWindowController.h"
 #include "IPTCVolumeList.h"
 
@@ -100,7 +101,7 @@ private slots:
         const QString card = insertCard("EOS_DIGITAL");
         QVERIFY(!card.isEmpty());
         fillCart({1, 4, 20});
-        const IPTCResult result = IPTCCardExport::exportTo(card);
+        const IPTCResult result = IPTCCardExport::exportTo(IPTCCart(), card);
         QVERIFY2(result.ok(), qPrintable(result.text()));
         QCOMPARE(result.cause, QString("3 presets written to EOS_DIGITAL."));
         QVERIFY(Sh("umount " + Quote(card)));
@@ -115,10 +116,10 @@ private slots:
         QDir().mkpath(card);
         QVERIFY(Sh("mount -t tmpfs -o size=48k tagwell-card " + Quote(card)));
         fillCart({1, 2});
-        QVERIFY(IPTCCardExport::exportTo(card).ok());
+        QVERIFY(IPTCCardExport::exportTo(IPTCCart(), card).ok());
         cart = std::make_unique<CartFixture>();
         fillCart({1, 2, 3, 4, 5, 6, 7, 8}, 12000);
-        const IPTCResult result = IPTCCardExport::exportTo(card);
+        const IPTCResult result = IPTCCardExport::exportTo(IPTCCart(), card);
         QVERIFY(!result.ok());
         QCOMPARE(result.message(), QString("Unable to export."));
         QCOMPARE(result.cause, QString("No space left on the card."));
@@ -136,7 +137,7 @@ private slots:
         QDir().mkpath(card);
         QVERIFY(Sh("mount -t tmpfs -o size=1m tagwell-swap " + Quote(card)));
         fillCart({1, 2});
-        QVERIFY(IPTCCardExport::exportTo(card).ok());
+        QVERIFY(IPTCCardExport::exportTo(IPTCCart(), card).ok());
         const QString trace = work->filePath("renames.log");
         // (LeakSanitizer cannot run under a tracer.)
         QCOMPARE(QProcess::execute("env", {"ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-e",
@@ -160,7 +161,7 @@ private slots:
         QVERIFY(!card.isEmpty());
         QVERIFY(Sh("mount -o remount,ro " + Quote(card)));
         fillCart({1});
-        const IPTCResult result = IPTCCardExport::exportTo(card);
+        const IPTCResult result = IPTCCardExport::exportTo(IPTCCart(), card);
         QVERIFY(!result.ok());
         QCOMPARE(result.cause, QString("The card is read-only."));
     }
@@ -174,7 +175,7 @@ private slots:
         const QString card = insertCard("PULLED");
         QVERIFY(!card.isEmpty());
         fillCart({1, 2});
-        QVERIFY(IPTCCardExport::exportTo(card).ok());
+        QVERIFY(IPTCCardExport::exportTo(IPTCCart(), card).ok());
         cart = std::make_unique<CartFixture>();
         fillCart({3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
         const QStringList oldSet{"IPTC_001.xmp", "IPTC_002.xmp"};
@@ -220,7 +221,7 @@ private slots:
             QVERIFY2(found == oldSet || found == newSet || (found.isEmpty() && aside == oldSet),
                      qPrintable(QString("round %1: %2").arg(round).arg(found.join(","))));
             // The next export starts from a repaired card.
-            QVERIFY(IPTCCardExport::exportTo(card).ok());
+            QVERIFY(IPTCCardExport::exportTo(IPTCCart(), card).ok());
             QCOMPARE(onCard(card), newSet);
             // Back to the old set for the next round.
             QDir(IPTCCardLayout::presetFolder(card)).removeRecursively();
@@ -238,7 +239,7 @@ private slots:
     // and tells how many presets each holds.
     void theVolumeWindowFollowsInsertions()
     {
-        IPTCExportWindowController window;
+        IPTCExportWindowController window{IPTCVolumeList()};
         QStringList before, after, gone;
         QString noCard;
         QTimer::singleShot(0, &window, [&] {

@@ -15,6 +15,7 @@
 
 #include "CartFixture.h"
 #include "CliInProcess.h"
+#include "IPTCCart.h"
 #include "IPTCFileName.h"
 #include "MetadataFiles.h"
 #include "PresetDocument.h"
@@ -122,7 +123,7 @@ private slots:
         const Result replaced = Cli({"card", "import", "--replace", card()});
         QCOMPARE(replaced.exitCode, 0);
         QCOMPARE(cart->slotNames(5), QStringList{"IPTC_005.xmp"});
-        QFile slotFile(IPTCCartPaths::slotFolder(5) + "IPTC_005.xmp");
+        QFile slotFile(IPTCCart().slotFolder(5) + "IPTC_005.xmp");
         QVERIFY(slotFile.open(QIODevice::ReadOnly));
         QFile cardCopy(cardFile("IPTC_005.xmp"));
         QVERIFY(cardCopy.open(QIODevice::ReadOnly));

@@ -1,13 +1,15 @@
 #include <QtTest>
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "AppHarness.h"
 #include "CartFixture.h"
-#include "IPTCCartStore.h"
+#include "IPTCCart.h"
+#include "IPTCCartModel.h"
 #include "IPTCExportFileCartWindowController.h"
 #include "IPTCExportWindowController.h"
 #include "IPTCVolumeList.h"
@@ -22,7 +24,10 @@ class IPTCCartWindowTest : public QObject {
     std::unique_ptr<AppHarness> app;
     QString editorFile;
 
-    QString cell(CartWindow* window, int row, int column) { return window->tableView()->item(row, column)->text(); }
+    QString cell(CartWindow* window, int row, int column)
+    {
+        return window->tableView()->model()->index(row, column).data().toString();
+    }
 
     // Opens the cart window, lets the action work in it, and waits for it to close.
     void inCartWindow(bool exportMode, std::function<void(CartWindow*)> action)
@@ -56,10 +61,40 @@ private slots:
     void cleanup()
     {
         app.reset();
-        IPTCVolumeList::setMountTablePath("/proc/self/mountinfo");
-        IPTCVolumeList::setSysfsRoot("/sys");
         QCOMPARE(IPTCAlert::pendingAnswers(), 0);
         IPTCAlert::takeShownMessages();
+    }
+
+    // The window's model, under Qt's model checker: the slots, a change
+    // staged row by row with the view told, and written by the commit.
+    void theCartModel()
+    {
+        cart->putInSlot(3, "p.xmp", PresetDocument("In slot 3"));
+        IPTCCartModel model{IPTCCart()};
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.reload();
+        QCOMPARE(model.rowCount(), 20);
+        QCOMPARE(model.columnCount(), 4);
+        QCOMPARE(model.index(2, IPTCCartModel::Number).data().toString(), QString("03:"));
+        QCOMPARE(model.index(2, IPTCCartModel::FileName).data().toString(), QString("p.xmp"));
+        QCOMPARE(model.headerData(IPTCCartModel::TimeStamp, Qt::Horizontal).toString(), QString("Date Modified"));
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(!model.stageRemoval(0)); // an empty slot: nothing to stage
+        QCOMPARE(changed.count(), 0);
+        model.stageCopy(0, editorFile);
+        QVERIFY(model.stageRemoval(2));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed[1][0].toModelIndex().row(), 2);
+        QCOMPARE(model.index(0, IPTCCartModel::FileName).data().toString(), QString("Editor.xmp"));
+        QCOMPARE(model.index(2, IPTCCartModel::EditFlag).data().toString(), QString("*"));
+        QCOMPARE(IPTCCart().presetName(3), QString("p.xmp")); // staged only
+
+        QVERIFY(model.commit(editorFile).ok());
+        QCOMPARE(IPTCCart().presetName(1), QString("Editor.xmp"));
+        QCOMPARE(IPTCCart().presetName(3), QString());
+        model.reload();
+        QCOMPARE(model.index(0, IPTCCartModel::EditFlag).data().toString(), QString());
     }
 
     void cartModeAtFirstOpening()
@@ -72,7 +107,7 @@ private slots:
             QCOMPARE(window->textField()->text(), QString("Editor.xmp"));
             QCOMPARE(window->labelDescription()->text(),
                      QString("For single preset models, copy the preset file to \" No. [01:] \"."));
-            QCOMPARE(window->tableView()->rowCount(), 20);
+            QCOMPARE(window->tableView()->model()->rowCount(), 20);
             QCOMPARE(cell(window, 19, 0), QString("20:"));
         });
     }
@@ -100,7 +135,7 @@ private slots:
             window->tableView()->selectRow(6);
             window->btnCopyToCartClicked();
             QCOMPARE(cell(window, 6, 1), QString("Editor.xmp"));
-            QCOMPARE(cell(window, 6, 2), IPTCCartStore::getTimestampFromFilePath(editorFile));
+            QCOMPARE(cell(window, 6, 2), IPTCCart::getTimestampFromFilePath(editorFile));
             window->tableView()->selectRow(4);
             window->btnCancelClicked();
         });
@@ -127,7 +162,7 @@ private slots:
             window->btnOKClicked();
         });
         QCOMPARE(cart->slotNames(1), QStringList{"Editor.xmp"});
-        QVERIFY(!QFileInfo::exists(IPTCCartPaths::slotFolder(2)));
+        QVERIFY(!QFileInfo::exists(IPTCCart().slotFolder(2)));
         QVERIFY(!app->controller()->editFlag());
         QVERIFY(app->footer()->cartButton()->isEnabled());
         QVERIFY(!app->footer()->saveButton()->isEnabled());
@@ -150,7 +185,7 @@ private slots:
         });
         QCOMPARE(IPTCAlert::takeShownMessages(), QStringList{});
         for (int slot : {1, 2}) {
-            QFile file(IPTCCartPaths::slotFolder(slot) + "studio.xmp");
+            QFile file(IPTCCart().slotFolder(slot) + "studio.xmp");
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), PresetDocument("Studio"));
         }
@@ -182,7 +217,7 @@ private slots:
     void theCartByKeyboard()
     {
         inCartWindow(false, [&](CartWindow* window) {
-            QTableWidget* table = window->tableView();
+            QTableView* table = window->tableView();
             QApplication::setActiveWindow(window);
             table->setFocus();
             QTest::keyClick(table, Qt::Key_Down);
@@ -226,7 +261,7 @@ private slots:
         cart->putInSlot(3, longName, PresetDocument("long"));
         cart->putInSlot(5, "short.xmp", PresetDocument("short"));
         inCartWindow(false, [&](CartWindow* window) {
-            QTableWidget* table = window->tableView();
+            QTableView* table = window->tableView();
             const double width = CartWindow::getTextSize(longName, table->font()).width();
             const int expected = int(std::ceil(float(width + double(float(width / double(longName.size()))))));
             QCOMPARE(table->columnWidth(1), expected);
@@ -252,9 +287,8 @@ private slots:
         table.write("22 1 259:2 / / rw,relatime - ext4 /dev/root rw\n50 26 8:17 / " + card.path().toUtf8() +
                     " rw,relatime - vfat /dev/sdb1 rw\n");
         table.close();
-        IPTCVolumeList::setMountTablePath(table.fileName());
         SysfsTree sysfs; // 8:17 is a USB card reader
-        IPTCVolumeList::setSysfsRoot(sysfs.root());
+        app->controller()->setVolumes(IPTCVolumeList(table.fileName(), sysfs.root()));
         cart->putInSlot(2, "p.xmp", PresetDocument("card"));
 
         app->line(2002)->setFocus();
@@ -302,7 +336,7 @@ private slots:
         QVERIFY(table.open(QIODevice::WriteOnly));
         table.write("22 1 259:2 / / rw,relatime - ext4 /dev/root rw\n");
         table.close();
-        IPTCVolumeList::setMountTablePath(table.fileName());
+        app->controller()->setVolumes(IPTCVolumeList(table.fileName()));
         bool okEnabled = true, listShown = true;
         QString shown = "?", said;
         WithNextModal<CartWindow>([&](CartWindow* window) {

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 
 #include "AppHarness.h"
@@ -63,8 +64,6 @@ private slots:
     void cleanup()
     {
         app.reset();
-        IPTCVolumeList::setMountTablePath("/proc/self/mountinfo");
-        IPTCVolumeList::setSysfsRoot("/sys");
         QCOMPARE(IPTCAlert::pendingAnswers(), 0);
         IPTCAlert::takeShownMessages();
     }
@@ -80,22 +79,22 @@ private slots:
         cart->putInSlot(2, "mine.xmp", PresetDocument("Mine"));
         SysfsTree sysfs;
         Write(work->filePath("mountinfo"), "50 26 8:17 / " + card.toUtf8() + " rw,relatime - vfat /dev/sdb1 rw\n");
-        IPTCVolumeList::setMountTablePath(work->filePath("mountinfo"));
-        IPTCVolumeList::setSysfsRoot(sysfs.root());
+        app->controller()->setVolumes(IPTCVolumeList(work->filePath("mountinfo"), sysfs.root()));
 
         QStringList plans, afterReplace, cartRows;
         QString summary;
         WithNextModal<IPTCExportWindowController>([&](IPTCExportWindowController* volumes) {
             WithNextModal<IPTCCardImportWindowController>([&](IPTCCardImportWindowController* importer) {
-                for (int row = 0; row < importer->table()->rowCount(); ++row)
-                    plans << importer->table()->item(row, 0)->text() + " " + importer->table()->item(row, 3)->text();
+                const QAbstractItemModel* plan = importer->table()->model();
+                for (int row = 0; row < plan->rowCount(); ++row)
+                    plans << plan->index(row, 0).data().toString() + " " + plan->index(row, 3).data().toString();
                 summary = importer->summary()->text();
                 QTest::mouseClick(importer->replaceBox(), Qt::LeftButton, {}, QPoint(5, 5));
-                for (int row = 0; row < importer->table()->rowCount(); ++row)
-                    afterReplace << importer->table()->item(row, 3)->text();
+                for (int row = 0; row < plan->rowCount(); ++row)
+                    afterReplace << plan->index(row, 3).data().toString();
                 WithNextModal<IPTCExportFileCartWindowController>([&](IPTCExportFileCartWindowController* window) {
                     for (int row = 0; row < 3; ++row)
-                        cartRows << window->tableView()->item(row, 1)->text();
+                        cartRows << window->tableView()->model()->index(row, 1).data().toString();
                     window->close();
                 });
                 IPTCAlert::queueAnswer(IPTCAlert::Button::Replace);
@@ -132,7 +131,7 @@ private slots:
         QCOMPARE(QProcess::execute("exiftool", {"-q", "-overwrite_original", "-XMP-photoshop:Headline=Bye", changed}),
                  0);
 
-        IPTCCheckPhotosWindowController window(app->controller()->fieldTexts());
+        IPTCCheckPhotosWindowController window(IPTCCart(), app->controller()->fieldTexts());
         QCOMPARE(window.presetBox()->currentText(), QString("The preset in the form"));
         QSignalSpy finished(&window, &IPTCCheckPhotosWindowController::checkFinished);
         window.addPaths({work->path()});
@@ -159,7 +158,7 @@ private slots:
         }
 
         cart->putInSlot(4, "slot.xmp", PresetDocument("Bye"));
-        IPTCCheckPhotosWindowController fromSlot(app->controller()->fieldTexts());
+        IPTCCheckPhotosWindowController fromSlot(IPTCCart(), app->controller()->fieldTexts());
         QCOMPARE(fromSlot.presetBox()->count(), 2);
         fromSlot.presetBox()->setCurrentIndex(1);
         QSignalSpy slotFinished(&fromSlot, &IPTCCheckPhotosWindowController::checkFinished);
@@ -177,7 +176,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             Write(shots.filePath(QString("IMG_%1.jpg").arg(i)),
                   QByteArray::fromStdString(JpegWithXmp(XmpDocument("<photoshop:Headline>Shot</photoshop:Headline>"))));
-        IPTCCheckPhotosWindowController window({{IPTCFieldId::kHeadline, "Shot"}});
+        IPTCCheckPhotosWindowController window(IPTCCart(), {{IPTCFieldId::kHeadline, "Shot"}});
         IPTCReaderPool::Options options;
         options.jobs = 1;
         options.seconds = 300;

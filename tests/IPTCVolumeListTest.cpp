@@ -126,14 +126,10 @@ private slots:
         QVERIFY(table.open(QIODevice::WriteOnly));
         table.write(kDesktop);
         table.close();
-        IPTCVolumeList::setMountTablePath(table.fileName());
-        IPTCVolumeList::setSysfsRoot(sysfs.root());
-        QVERIFY(int(IPTCVolumeList::mounted().size()) >= 1); // the MMC card, whoever runs this
-        IPTCVolumeList::setMountTablePath(dir.filePath("missing"));
-        QVERIFY(IPTCVolumeList::mounted().empty());
-        IPTCVolumeList::setMountTablePath("/proc/self/mountinfo");
-        IPTCVolumeList::setSysfsRoot("/sys");
-        for (const auto& [name, path] : IPTCVolumeList::mounted())
+        QVERIFY(int(IPTCVolumeList(table.fileName(), sysfs.root()).mounted().size()) >=
+                1); // the MMC card, whoever runs this
+        QVERIFY(IPTCVolumeList(dir.filePath("missing"), sysfs.root()).mounted().empty());
+        for (const auto& [name, path] : IPTCVolumeList().mounted())
             QVERIFY(path != "/" && path != "/boot/efi"); // the real table never offers these
     }
 };

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "IPTCCardLayout.h"
+#include "IPTCCart.h"
 #include "IPTCCartLock.h"
 #include "IPTCCartPaths.h"
-#include "IPTCCartStore.h"
 #include "IPTCFileName.h"
 #include "IPTCLog.h"
 #include "IPTCMessages.h"
@@ -72,17 +72,17 @@ bool ReadWhole(const QByteArray& path, QByteArray& content, struct timespec& mod
 
 // Every filled slot must hold exactly one preset that loads; nothing on
 // the card changes before all of them do.
-IPTCResult ReadSlots(std::vector<SlotFile>& files)
+IPTCResult ReadSlots(const IPTCCart& cart, std::vector<SlotFile>& files)
 {
     XMPMetaFile reader;
     for (int slot = 1; slot <= IPTCCartPaths::kSlotCount; ++slot) {
-        const QString folder = IPTCCartPaths::slotFolder(slot);
+        const QString folder = cart.slotFolder(slot);
         struct stat info;
         if (lstat(IPTCFileName::encode(folder).constData(), &info) != 0)
             continue;
         if (!S_ISDIR(info.st_mode))
             return Failed(QString("Cart slot %1 is not a folder.").arg(slot));
-        const QStringList entries = IPTCCartStore::slotEntries(folder);
+        const QStringList entries = IPTCCart::slotEntries(folder);
         if (entries.size() > 1)
             return IPTCResult::failure(IPTCResult::Code::ExportSlotCorrupted,
                                        QString("The slot holds %1 files.").arg(entries.size()), QString::number(slot));
@@ -173,18 +173,18 @@ bool WriteFile(int folder, const char* name, const SlotFile& file, int& err)
 
 } // namespace
 
-IPTCResult IPTCCardExport::exportTo(const QString& volumePath)
+IPTCResult IPTCCardExport::exportTo(const IPTCCart& cart, const QString& volumePath)
 {
     // The cart stays as it is read until the card is written.
     IPTCCartLock lock;
     QString cause;
-    if (!lock.acquire(IPTCCartPaths::cartRoot(), cause))
+    if (!lock.acquire(cart.root(), cause))
         return Failed(cause);
-    const QString linked = IPTCCartStore::recover(IPTCCartPaths::cartRoot());
+    const QString linked = cart.recover();
     if (!linked.isEmpty())
         return Failed(linked);
     std::vector<SlotFile> files;
-    IPTCResult checked = ReadSlots(files);
+    IPTCResult checked = ReadSlots(cart, files);
     if (!checked.ok())
         return checked;
 

@@ -4,6 +4,8 @@
 
 #include "IPTCResult.h"
 
+class IPTCCart;
+
 // Writes the cart to a memory card: the folder "PRIVATE/VEXA/CAM_META/" of
 // the volume ends up holding "IPTC_%03d.xmp" for every filled slot, and
 // nothing else.
@@ -17,5 +19,5 @@ class IPTCCardExport {
 public:
     // Writes the card. On success (ExportCompleted) the cause names the card
     // and the number of presets written; on failure the cause says why.
-    static IPTCResult exportTo(const QString& volumePath);
+    static IPTCResult exportTo(const IPTCCart& cart, const QString& volumePath);
 };

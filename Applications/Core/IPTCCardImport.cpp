@@ -10,9 +10,9 @@
 
 #include "IPTCCardExport.h"
 #include "IPTCCardLayout.h"
+#include "IPTCCart.h"
 #include "IPTCCartLock.h"
 #include "IPTCCartPaths.h"
-#include "IPTCCartStore.h"
 #include "IPTCFieldId.h"
 #include "IPTCFileName.h"
 #include "IPTCMessages.h"
@@ -137,11 +137,6 @@ bool IsSafeFileName(const QString& name)
     return true;
 }
 
-bool SlotHoldsAPreset(int slot)
-{
-    return !IPTCCartStore::slotEntries(IPTCCartPaths::slotFolder(slot)).isEmpty();
-}
-
 } // namespace
 
 bool IPTCCardImport::Report::complete() const
@@ -168,7 +163,7 @@ QList<IPTCCardImport::CardPreset> IPTCCardImport::list(const QString& volume, QS
     return ReadCard(card.presets.get(), ignored, nullptr, nullptr);
 }
 
-QList<IPTCCardImport::Step> IPTCCardImport::plan(const QList<CardPreset>& presets, bool replace)
+QList<IPTCCardImport::Step> IPTCCardImport::plan(const IPTCCart& cart, const QList<CardPreset>& presets, bool replace)
 {
     QList<Step> steps;
     for (const CardPreset& preset : presets) {
@@ -177,7 +172,7 @@ QList<IPTCCardImport::Step> IPTCCardImport::plan(const QList<CardPreset>& preset
         step.slotFile = slotFileName(preset);
         if (!preset.valid)
             step.plan = Plan::Skip;
-        else if (SlotHoldsAPreset(preset.slot))
+        else if (!cart.presetName(preset.slot).isEmpty())
             step.plan = replace ? Plan::Replace : Plan::Keep;
         else
             step.plan = Plan::Fill;
@@ -186,7 +181,7 @@ QList<IPTCCardImport::Step> IPTCCardImport::plan(const QList<CardPreset>& preset
     return steps;
 }
 
-IPTCCardImport::Report IPTCCardImport::importCard(const QString& volume, bool replace)
+IPTCCardImport::Report IPTCCardImport::importCard(const IPTCCart& cart, const QString& volume, bool replace)
 {
     Report report;
     // One hold of the cart lock for recovery, reading, plan and commit: a
@@ -194,11 +189,11 @@ IPTCCardImport::Report IPTCCardImport::importCard(const QString& volume, bool re
     // cannot write the card in between.
     IPTCCartLock lock;
     QString cause;
-    if (!lock.acquire(IPTCCartPaths::cartRoot(), cause)) {
+    if (!lock.acquire(cart.root(), cause)) {
         report.result = IPTCResult::failure(IPTCResult::Code::ImportFailed, cause);
         return report;
     }
-    cause = IPTCCartStore::recover(IPTCCartPaths::cartRoot());
+    cause = cart.recover();
     if (!cause.isEmpty()) {
         report.result = IPTCResult::failure(IPTCResult::Code::ImportFailed, cause);
         return report;
@@ -218,7 +213,7 @@ IPTCCardImport::Report IPTCCardImport::importCard(const QString& volume, bool re
     }
     QList<QByteArray> contents;
     QList<struct timespec> times;
-    report.steps = plan(ReadCard(card.presets.get(), &report.ignored, &contents, &times), replace);
+    report.steps = plan(cart, ReadCard(card.presets.get(), &report.ignored, &contents, &times), replace);
     QList<IPTCCartChange> changes;
     qsizetype valid = 0;
     for (const Step& step : report.steps) {
@@ -235,6 +230,6 @@ IPTCCardImport::Report IPTCCardImport::importCard(const QString& volume, bool re
         change.modified = times[at];
         changes.append(change);
     }
-    report.result = IPTCCartStore::commitLocked(changes);
+    report.result = cart.commitLocked(changes);
     return report;
 }

@@ -8,6 +8,8 @@
 
 #include "IPTCResult.h"
 
+class IPTCCart;
+
 // Reads the presets on a camera card back into the cart: IPTC_001.xmp to
 // IPTC_020.xmp of the card's preset folder go into the slots of the same
 // numbers, through the cart store (its lock, its atomic slots, presets only).
@@ -42,9 +44,9 @@ public:
     // with the cause, when the card's presets folder cannot be read.
     static QList<CardPreset> list(const QString& volume, QStringList* ignored = nullptr, QString* cause = nullptr);
     // What importing would do, against the cart as it is now.
-    static QList<Step> plan(const QList<CardPreset>& presets, bool replace);
+    static QList<Step> plan(const IPTCCart& cart, const QList<CardPreset>& presets, bool replace);
     // Imports: filled slots are kept unless replace is set.
-    static Report importCard(const QString& volume, bool replace);
+    static Report importCard(const IPTCCart& cart, const QString& volume, bool replace);
     // The slot file's name: the Preset Name plus ".xmp" where that makes a
     // safe file name, otherwise the card file's own name.
     static QString slotFileName(const CardPreset& preset);

@@ -10,20 +10,6 @@ struct IPTCCartRow {
     QString fileName; // the slot's file, "" for an empty slot
     QString timeStamp; // its modification time, "yyyy/MM/dd HH:mm"
     QString editFlag; // "*" while the row holds a change not yet written
-
-    // The value under one of the keys "number", "fileName", "timeStamp" and "editFlag".
-    QString value(const QString& key) const
-    {
-        if (key == "number")
-            return number;
-        if (key == "fileName")
-            return fileName;
-        if (key == "timeStamp")
-            return timeStamp;
-        if (key == "editFlag")
-            return editFlag;
-        return QString();
-    }
 };
 
 // The 20 rows; row i stands for slot i + 1.

@@ -1,6 +1,6 @@
 #include "IPTCPresetFile.h"
 
-#include "IPTCCartPaths.h"
+#include "IPTCCart.h"
 #include "IPTCMessages.h"
 #include "IPTCPhotoReader.h"
 #include "IPTCReaderPool.h"
@@ -37,7 +37,8 @@ IPTCResult IPTCPresetFile::save(const IPTCFieldTexts& texts, const QString& path
     IPTCResult checked = check(texts);
     if (!checked.ok())
         return checked;
-    if (IPTCCartPaths::isInsideCart(path))
+    // Never into the user's own cart, which only the cart's commit writes.
+    if (IPTCCart().contains(path))
         return IPTCResult::failure(IPTCResult::Code::SaveRefusedInCart);
     XMPMetaFile file;
     const XpError error = IPTCPresetRules::write(file, texts, path);

@@ -12,22 +12,12 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <utility>
+
 #include "IPTCCardLayout.h"
 #include "IPTCFileName.h"
 
 namespace {
-
-QString& MountTablePath()
-{
-    static QString path = "/proc/self/mountinfo";
-    return path;
-}
-
-QString& SysfsRoot()
-{
-    static QString path = "/sys";
-    return path;
-}
 
 // File systems that keep a journal: an export never writes to them.
 const QSet<QByteArray> kJournaled = {"ext3",  "ext4",   "xfs",   "btrfs", "jfs", "reiserfs", "reiser4", "ntfs",
@@ -148,13 +138,18 @@ IPTCVolumeList::Volumes IPTCVolumeList::fromMountInfo(const QByteArray& table, c
     return volumes;
 }
 
-IPTCVolumeList::Volumes IPTCVolumeList::mounted()
+IPTCVolumeList::IPTCVolumeList(QString mountTable, QString sysfsRoot, QByteArray user)
+    : m_mountTable(std::move(mountTable)), m_sysfsRoot(std::move(sysfsRoot)), m_user(std::move(user))
 {
-    QFile table(MountTablePath());
+}
+
+IPTCVolumeList::Volumes IPTCVolumeList::mounted() const
+{
+    QFile table(m_mountTable);
     if (!table.open(QIODevice::ReadOnly))
         return {};
     // Files under /proc report no size: read until the end.
-    return fromMountInfo(table.readAll(), SysfsRoot(), currentUser());
+    return fromMountInfo(table.readAll(), m_sysfsRoot, m_user);
 }
 
 int IPTCVolumeList::presetCount(const QString& path)
@@ -184,21 +179,6 @@ QString IPTCVolumeList::describe(const QByteArray& name, const QString& path)
     const int presets = presetCount(path);
     const QString count = QString("%1 preset%2").arg(presets).arg(presets == 1 ? "" : "s");
     return readable + QString::fromUtf8(" \u2014 ") + (size.isEmpty() ? count : size + ", " + count);
-}
-
-QString IPTCVolumeList::mountTablePath()
-{
-    return MountTablePath();
-}
-
-void IPTCVolumeList::setMountTablePath(const QString& path)
-{
-    MountTablePath() = path;
-}
-
-void IPTCVolumeList::setSysfsRoot(const QString& path)
-{
-    SysfsRoot() = path;
 }
 
 QByteArray IPTCVolumeList::currentUser()

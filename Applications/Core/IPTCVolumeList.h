@@ -20,13 +20,21 @@ public:
     // Name to mount path; a path that is not UTF-8 is held as IPTCFileName does.
     using Volumes = std::map<QByteArray, QString>;
 
+    // The mounts of a table in the format of /proc/self/mountinfo, their
+    // block devices looked up under sysfsRoot, for the given user's folders.
+    explicit IPTCVolumeList(QString mountTable = "/proc/self/mountinfo", QString sysfsRoot = "/sys",
+                            QByteArray user = currentUser());
+
+    // The volumes mounted now.
+    Volumes mounted() const;
+    // The table watched for cards coming and going.
+    const QString& mountTablePath() const { return m_mountTable; }
+
     // The volumes of a table in the format of /proc/self/mountinfo, with
     // devices looked up under sysfsRoot, for the given user's folders.
     static Volumes fromMountInfo(const QByteArray& table, const QString& sysfsRoot, const QByteArray& user);
     // True when the block device MAJOR:MINOR is removable media.
     static bool isRemovableDevice(const QString& sysfsRoot, const QByteArray& majorMinor);
-    // The volumes mounted now.
-    static Volumes mounted();
 
     // "EOS_DIGITAL — 29.7 GB, 3 presets": the card's name, size, and the
     // presets it holds already.
@@ -34,9 +42,10 @@ public:
     // The IPTC_nnn.xmp files in the card's preset folder.
     static int presetCount(const QString& path);
 
-    // Where the mount table and sysfs are read; tests hand in recorded ones.
-    static QString mountTablePath();
-    static void setMountTablePath(const QString& path);
-    static void setSysfsRoot(const QString& path);
     static QByteArray currentUser();
+
+private:
+    QString m_mountTable;
+    QString m_sysfsRoot;
+    QByteArray m_user;
 };

@@ -14,7 +14,7 @@
 
 #include "IPTCAboutWindowController.h"
 #include "IPTCAlert.h"
-#include "IPTCCartStore.h"
+#include "IPTCCartModel.h"
 #include "IPTCFileName.h"
 #include "IPTCFooterView.h"
 #include "IPTCMainController.h"
@@ -32,12 +32,12 @@ AppDelegate* gInstance = nullptr;
 const char* const AppDelegate::kHelpAddress = "https://tagwell.example.org/help/";
 const char* const AppDelegate::kLicenseAgreementAddress = "https://tagwell.example.org/license-agreement/";
 
-AppDelegate::AppDelegate() : m_window(new IPTCWindow)
+AppDelegate::AppDelegate() : m_cart(new IPTCCartModel(IPTCCart(), this)), m_window(new IPTCWindow)
 {
     gInstance = this;
-    IPTCCartStore::createExportTableSource(m_tableData);
+    m_cart->reload();
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_mainController = new IPTCMainController(m_window, m_tableData, m_selectedRow, this);
+    m_mainController = new IPTCMainController(m_window, m_cart, this);
     buildMenus();
 }
 
@@ -109,7 +109,7 @@ void AppDelegate::buildMenus()
 void AppDelegate::start(const QStringList& files)
 {
     m_isOpening = false;
-    m_selectedRow = 0;
+    m_cart->setSelectedRow(0);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "IPTCCartRow.h"
+class IPTCCartModel;
 
 class IPTCMainController;
 class QAction;
@@ -45,9 +45,8 @@ public:
     void clickQuit();
 
     bool isOpening() const { return m_isOpening; }
-    qint64 selectedRow() const { return m_selectedRow; }
-    // The cart table, rebuilt from the slot folders whenever the cart window opens.
-    IPTCCartTable& tableData() { return m_tableData; }
+    // The cart, read again whenever the cart window opens.
+    IPTCCartModel* cart() const { return m_cart; }
     IPTCMainController* mainController() const { return m_mainController; }
     IPTCWindow* window() const { return m_window; }
     // A menu item by its title, for tests.
@@ -60,8 +59,7 @@ private:
     void buildMenus();
 
     bool m_isOpening = false;
-    qint64 m_selectedRow = 0;
-    IPTCCartTable m_tableData;
+    IPTCCartModel* m_cart;
     IPTCWindow* m_window;
     IPTCMainController* m_mainController;
     std::map<QPushButton*, QAction*> m_buttonActions;

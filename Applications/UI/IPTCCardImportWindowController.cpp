@@ -1,22 +1,25 @@
 #include "IPTCCardImportWindowController.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "IPTCAlert.h"
-#include "IPTCCartPaths.h"
-#include "IPTCCartStore.h"
+#include "IPTCCardImportModel.h"
 #include "IPTCFileName.h"
 
-IPTCCardImportWindowController::IPTCCardImportWindowController(const QString& volume, QWidget* parent)
+IPTCCardImportWindowController::IPTCCardImportWindowController(const IPTCCart& cart, const QString& volume,
+                                                               QWidget* parent)
     : QDialog(parent),
+      m_cart(cart),
       m_volume(volume),
-      m_table(new QTableWidget(this)),
+      m_table(new QTableView(this)),
       m_replace(new QCheckBox(this)),
       m_summary(new QLabel(this)),
       m_import(new QPushButton("Import", this))
@@ -25,8 +28,8 @@ IPTCCardImportWindowController::IPTCCardImportWindowController(const QString& vo
     resize(640, 420);
     auto* heading = new QLabel(QString("Presets on %1:").arg(IPTCFileName::readable(volume)), this);
     heading->setTextFormat(Qt::PlainText);
-    m_table->setColumnCount(4);
-    m_table->setHorizontalHeaderLabels({"Slot", "On the card", "In the cart", "Import"});
+    m_model = new IPTCCardImportModel(cart, IPTCCardImport::list(volume, &m_ignored), this);
+    m_table->setModel(m_model);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -47,49 +50,16 @@ IPTCCardImportWindowController::IPTCCardImportWindowController(const QString& vo
     connect(m_replace, &QCheckBox::toggled, this, &IPTCCardImportWindowController::showPlan);
     connect(m_import, &QPushButton::clicked, this, &IPTCCardImportWindowController::importNow);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    m_presets = IPTCCardImport::list(volume, &m_ignored);
     showPlan();
-}
-
-QString IPTCCardImportWindowController::planText(IPTCCardImport::Plan plan)
-{
-    switch (plan) {
-    case IPTCCardImport::Plan::Fill:
-        return "fill the empty slot";
-    case IPTCCardImport::Plan::Replace:
-        return "replace";
-    case IPTCCardImport::Plan::Keep:
-        return "keep the cart's preset";
-    case IPTCCardImport::Plan::Skip:
-        return "skip: not a preset";
-    }
-    return QString();
 }
 
 void IPTCCardImportWindowController::showPlan()
 {
-    const QList<IPTCCardImport::Step> steps = IPTCCardImport::plan(m_presets, m_replace->isChecked());
-    m_table->setRowCount(int(steps.size()));
-    int imported = 0;
-    for (int row = 0; row < int(steps.size()); ++row) {
-        const IPTCCardImport::Step& step = steps[row];
-        const QStringList inCart = IPTCCartStore::slotEntries(IPTCCartPaths::slotFolder(step.preset.slot));
-        const QString onCard = step.preset.presetName.isEmpty()
-                                   ? step.preset.file
-                                   : QString("%1 (%2)").arg(step.preset.presetName, step.preset.file);
-        const QStringList cells{QString::asprintf("%02d", step.preset.slot), IPTCFileName::readable(onCard),
-                                IPTCFileName::readable(inCart.value(0)), planText(step.plan)};
-        for (int column = 0; column < 4; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            if (column == 3 && step.plan == IPTCCardImport::Plan::Skip)
-                item->setToolTip(step.preset.cause);
-            m_table->setItem(row, column, item);
-        }
-        if (step.plan == IPTCCardImport::Plan::Fill || step.plan == IPTCCardImport::Plan::Replace)
-            ++imported;
-    }
-    QString text = steps.isEmpty() ? QString("The card holds no presets.")
-                                   : QString("%1 of %2 presets will be imported.").arg(imported).arg(steps.size());
+    m_model->setReplace(m_replace->isChecked());
+    const int imported = m_model->importCount();
+    QString text = m_model->steps().isEmpty()
+                       ? QString("The card holds no presets.")
+                       : QString("%1 of %2 presets will be imported.").arg(imported).arg(m_model->steps().size());
     if (!m_ignored.isEmpty())
         text += QString(" Other files in the card's folder are left alone: %1.").arg(m_ignored.join(", "));
     m_summary->setText(text);
@@ -98,7 +68,9 @@ void IPTCCardImportWindowController::showPlan()
 
 void IPTCCardImportWindowController::importNow()
 {
-    const QList<IPTCCardImport::Step> steps = IPTCCardImport::plan(m_presets, m_replace->isChecked());
+    // Planned again: the cart may have changed since the window opened.
+    m_model->setReplace(m_replace->isChecked());
+    const QList<IPTCCardImport::Step>& steps = m_model->steps();
     const int replacing = int(std::count_if(steps.begin(), steps.end(), [](const IPTCCardImport::Step& step) {
         return step.plan == IPTCCardImport::Plan::Replace;
     }));
@@ -108,7 +80,7 @@ void IPTCCardImportWindowController::importNow()
                            .arg(replacing == 1 ? "" : "s"),
                        {IPTCAlert::Button::Replace, IPTCAlert::Button::Cancel}) != IPTCAlert::Button::Replace)
         return;
-    m_report = IPTCCardImport::importCard(m_volume, m_replace->isChecked());
+    m_report = IPTCCardImport::importCard(m_cart, m_volume, m_replace->isChecked());
     m_imported = true;
     accept();
 }

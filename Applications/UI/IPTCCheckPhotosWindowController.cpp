@@ -1,5 +1,7 @@
 #include "IPTCCheckPhotosWindowController.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -16,8 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "IPTCCartPaths.h"
-#include "IPTCCartStore.h"
+#include "IPTCCart.h"
 #include "IPTCCommonUtility.h"
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFileName.h"
@@ -48,8 +49,10 @@ QIcon StatusIcon(IPTCPhotoCheck::FieldStatus status)
 
 } // namespace
 
-IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(const IPTCFieldTexts& formTexts, QWidget* parent)
+IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(IPTCCart cart, const IPTCFieldTexts& formTexts,
+                                                                 QWidget* parent)
     : QDialog(parent),
+      m_cart(std::move(cart)),
       m_formTexts(formTexts),
       m_presetBox(new QComboBox(this)),
       m_table(new QTableWidget(this)),
@@ -64,7 +67,7 @@ IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(const IPTCField
     m_presetBox->setAccessibleName("Preset to check against");
     m_presetBox->addItem("The preset in the form", kFormPreset);
     for (int slot = 1; slot <= IPTCCartPaths::kSlotCount; ++slot) {
-        const QStringList entries = IPTCCartStore::slotEntries(IPTCCartPaths::slotFolder(slot));
+        const QStringList entries = IPTCCart::slotEntries(m_cart.slotFolder(slot));
         if (entries.size() == 1)
             m_presetBox->addItem(QString::asprintf("Cart slot %02d: ", slot) + IPTCFileName::readable(entries.first()),
                                  slot);
@@ -147,9 +150,8 @@ IPTCFieldTexts IPTCCheckPhotosWindowController::currentPreset(QString* cause) co
     const int slot = m_presetBox->currentData().toInt();
     if (slot == kFormPreset)
         return m_formTexts;
-    const QStringList entries = IPTCCartStore::slotEntries(IPTCCartPaths::slotFolder(slot));
     IPTCFieldTexts texts;
-    const IPTCResult opened = IPTCPresetFile::open(IPTCCartPaths::slotFolder(slot) + entries.value(0), texts);
+    const IPTCResult opened = IPTCPresetFile::open(m_cart.presetPath(slot), texts);
     if (!opened.ok() && cause)
         *cause = opened.text();
     return texts;

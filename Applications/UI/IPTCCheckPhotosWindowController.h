@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "IPTCCart.h"
 #include "IPTCPhotoCheck.h"
 
 class QComboBox;
@@ -25,7 +26,8 @@ class IPTCCheckPhotosWindowController : public QDialog {
     Q_OBJECT
 
 public:
-    IPTCCheckPhotosWindowController(const IPTCFieldTexts& formTexts, QWidget* parent = nullptr);
+    // The presets offered: the form's, and those in the cart's slots.
+    IPTCCheckPhotosWindowController(IPTCCart cart, const IPTCFieldTexts& formTexts, QWidget* parent = nullptr);
     ~IPTCCheckPhotosWindowController() override;
 
     // Adds photos (folders are searched) and checks them.
@@ -55,6 +57,7 @@ private:
     void finish(bool complete);
     IPTCFieldTexts currentPreset(QString* cause) const;
 
+    const IPTCCart m_cart;
     IPTCFieldTexts m_formTexts;
     QStringList m_photos;
     QComboBox* m_presetBox;

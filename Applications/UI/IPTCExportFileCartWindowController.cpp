@@ -9,31 +9,25 @@
 #include <cmath>
 
 #include "IPTCAlert.h"
-#include "IPTCCartStore.h"
+#include "IPTCCartModel.h"
 #include "IPTCLog.h"
 #include "ui_IPTCExportFileCartWindowController.h"
 
 namespace {
 
 const char kDescription[] = "For single preset models, copy the preset file to \" No. [01:] \".";
-constexpr int kFileNameColumn = 1;
 constexpr int kInitialWidths[4] = {50, 220, 140, 30};
 // No file name is wider than this on any screen; the column stops there.
 constexpr int kWidestColumn = 4000;
 
 } // namespace
 
-const char* const IPTCExportFileCartWindowController::kColumnKeys[4] = {"number", "fileName", "timeStamp", "editFlag"};
-
-IPTCExportFileCartWindowController::IPTCExportFileCartWindowController(IPTCCartTable& rows, qint64& selectedRow,
-                                                                       const QString& openFilePath, QWidget* parent)
-    : QDialog(parent),
-      m_rows(rows),
-      m_rememberedRow(selectedRow),
-      m_ui(new Ui::IPTCExportFileCartWindowController),
-      m_editorFilePath(openFilePath)
+IPTCExportFileCartWindowController::IPTCExportFileCartWindowController(IPTCCartModel* cart, const QString& openFilePath,
+                                                                       QWidget* parent)
+    : QDialog(parent), m_cart(cart), m_ui(new Ui::IPTCExportFileCartWindowController), m_editorFilePath(openFilePath)
 {
     m_ui->setupUi(this);
+    m_ui->tableView->setModel(cart);
     m_ui->tableView->setAccessibleName("Cart slots");
     // Arrows choose a slot; Tab leaves the table for the buttons.
     m_ui->tableView->setTabKeyNavigation(false);
@@ -41,7 +35,7 @@ IPTCExportFileCartWindowController::IPTCExportFileCartWindowController(IPTCCartT
     connect(m_ui->removeButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnRemoveClicked);
     connect(m_ui->OKButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnOKClicked);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnCancelClicked);
-    connect(m_ui->tableView, &QTableWidget::itemSelectionChanged, this,
+    connect(m_ui->tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &IPTCExportFileCartWindowController::tableViewSelectionDidChange);
 }
 
@@ -50,7 +44,7 @@ IPTCExportFileCartWindowController::~IPTCExportFileCartWindowController()
     delete m_ui;
 }
 
-QTableWidget* IPTCExportFileCartWindowController::tableView() const
+QTableView* IPTCExportFileCartWindowController::tableView() const
 {
     return m_ui->tableView;
 }
@@ -87,7 +81,7 @@ bool IPTCExportFileCartWindowController::runModel()
 
 void IPTCExportFileCartWindowController::windowDidLoad()
 {
-    QTableWidget* table = m_ui->tableView;
+    QTableView* table = m_ui->tableView;
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionsMovable(false);
@@ -111,35 +105,24 @@ void IPTCExportFileCartWindowController::windowDidLoad()
     m_minCellWidth = 0;
     m_resetCellWidth = false;
 
-    IPTCCartStore::createExportTableSource(m_rows);
+    {
+        // Reading the cart again is no selection by the user.
+        const QSignalBlocker blocker(m_ui->tableView->selectionModel());
+        m_cart->reload();
+    }
     reloadData();
-    selectRowAlone(m_rememberedRow);
+    selectRowAlone(m_cart->selectedRow());
 }
 
 void IPTCExportFileCartWindowController::reloadData()
 {
     ++m_reloadCount;
-    QTableWidget* table = m_ui->tableView;
-    const IPTCCartTable& rows = m_rows;
+    QTableView* table = m_ui->tableView;
+    const IPTCCartTable& rows = m_cart->rows();
     QList<int> changedRows;
-    {
-        // Refilling the cells is no selection by the user.
-        const QSignalBlocker blocker(table);
-        table->setRowCount(int(rows.size()));
-        for (int row = 0; row < int(rows.size()); ++row) {
-            for (int column = 0; column < 4; ++column) {
-                QTableWidgetItem* item = table->item(row, column);
-                if (!item) {
-                    item = new QTableWidgetItem;
-                    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-                    table->setItem(row, column, item);
-                }
-                item->setText(rows[row].value(kColumnKeys[column]));
-                if (column == kFileNameColumn &&
-                    adjustCellWidth(column, kColumnKeys[column], item->text(), table->font()))
-                    changedRows << row;
-            }
-        }
+    for (int row = 0; row < int(rows.size()); ++row) {
+        if (adjustCellWidth(IPTCCartModel::FileName, rows[size_t(row)].fileName, table->font()))
+            changedRows << row;
     }
     for (int row : changedRows)
         IPTCLog(lcCart(),
@@ -157,12 +140,12 @@ void IPTCExportFileCartWindowController::reloadData()
 
 void IPTCExportFileCartWindowController::selectRowAlone(qint64 row)
 {
-    QTableWidget* table = m_ui->tableView;
-    if (row < 0 || row >= table->rowCount())
+    QTableView* table = m_ui->tableView;
+    if (row < 0 || row >= m_cart->rowCount())
         return;
     table->clearSelection();
     table->selectRow(int(row));
-    table->scrollToItem(table->item(int(row), 0));
+    table->scrollTo(m_cart->index(int(row), 0));
 }
 
 void IPTCExportFileCartWindowController::tableViewSelectionDidChange()
@@ -182,7 +165,7 @@ void IPTCExportFileCartWindowController::btnCopyToCartClicked()
     // it would only empty the slot.
     if (m_selectedRow < 0 || m_openFilePath.isEmpty())
         return;
-    IPTCCartStore::stageCopy(m_rows, int(m_selectedRow), m_openFilePath);
+    m_cart->stageCopy(int(m_selectedRow), m_openFilePath);
     reloadData();
     selectRowAlone(m_selectedRow);
 }
@@ -191,7 +174,7 @@ void IPTCExportFileCartWindowController::btnRemoveClicked()
 {
     if (m_selectedRow < 0)
         return;
-    if (IPTCCartStore::stageRemoval(m_rows, int(m_selectedRow))) {
+    if (m_cart->stageRemoval(int(m_selectedRow))) {
         m_resetCellWidth = true;
         reloadData();
     }
@@ -200,7 +183,7 @@ void IPTCExportFileCartWindowController::btnRemoveClicked()
 void IPTCExportFileCartWindowController::btnOKClicked()
 {
     if (!m_exportFlag) {
-        const IPTCResult result = IPTCCartStore::commit(m_rows, m_openFilePath);
+        const IPTCResult result = m_cart->commit(m_openFilePath);
         if (!result.ok()) {
             IPTCAlert::run(result.message(), {IPTCAlert::Button::OK}, result.cause);
             m_retVal = false;
@@ -221,7 +204,7 @@ void IPTCExportFileCartWindowController::btnCancelClicked()
 void IPTCExportFileCartWindowController::done(int result)
 {
     // Every way out remembers the selection for the next opening.
-    m_rememberedRow = m_selectedRow;
+    m_cart->setSelectedRow(m_selectedRow);
     QDialog::done(result);
 }
 
@@ -233,12 +216,9 @@ QSizeF IPTCExportFileCartWindowController::getTextSize(const QString& text, cons
     return QSizeF(metrics.horizontalAdvance(text), metrics.height());
 }
 
-bool IPTCExportFileCartWindowController::adjustCellWidth(int column, const QString& columnName, const QString& content,
-                                                         const QFont& font)
+bool IPTCExportFileCartWindowController::adjustCellWidth(int column, const QString& content, const QFont& font)
 {
-    if (columnName != "fileName")
-        return false;
-    QTableWidget* table = m_ui->tableView;
+    QTableView* table = m_ui->tableView;
     bool changed = false;
     if (m_minCellWidth == 0) {
         m_maxCellWidth = m_minCellWidth = float(table->columnWidth(column));
@@ -264,7 +244,7 @@ bool IPTCExportFileCartWindowController::adjustCellWidth(int column, const QStri
     // Whole pixels, so that the width set is the width found at the next pass.
     const int target = std::min(int(std::ceil(m_maxCellWidth)), kWidestColumn);
     if (table->columnWidth(column) != target) {
-        IPTCLog(lcCart(), QString::asprintf("%s cell width change from %f to %f", qPrintable(columnName),
+        IPTCLog(lcCart(), QString::asprintf("%s cell width change from %f to %f", "fileName",
                                             double(table->columnWidth(column)), double(m_maxCellWidth)));
         table->setColumnWidth(column, target);
         changed = true;

@@ -2,13 +2,13 @@
 
 #include <QDialog>
 
-#include "IPTCCartRow.h"
+class IPTCCartModel;
 
 class QFont;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 namespace Ui {
 class IPTCExportFileCartWindowController;
 }
@@ -20,12 +20,9 @@ class IPTCExportFileCartWindowController : public QDialog {
     Q_OBJECT
 
 public:
-    static const char* const kColumnKeys[4];
-
-    // rows and selectedRow are the application's cart table and remembered
-    // selection; openFilePath is the editor's preset file.
-    IPTCExportFileCartWindowController(IPTCCartTable& rows, qint64& selectedRow, const QString& openFilePath,
-                                       QWidget* parent = nullptr);
+    // cart: the application's cart, whose remembered selection the window
+    // starts from and leaves behind; openFilePath is the editor's preset file.
+    IPTCExportFileCartWindowController(IPTCCartModel* cart, const QString& openFilePath, QWidget* parent = nullptr);
     ~IPTCExportFileCartWindowController() override;
 
     void setExportFlag(bool exportFlag) { m_exportFlag = exportFlag; }
@@ -38,7 +35,7 @@ public:
     void btnOKClicked();
     void btnCancelClicked();
 
-    QTableWidget* tableView() const;
+    QTableView* tableView() const;
     QPushButton* OKButton() const;
     QPushButton* cartButton() const;
     QPushButton* removeButton() const;
@@ -60,10 +57,9 @@ private:
     void reloadData();
     void selectRowAlone(qint64 row);
     void tableViewSelectionDidChange();
-    bool adjustCellWidth(int column, const QString& columnName, const QString& content, const QFont& font);
+    bool adjustCellWidth(int column, const QString& content, const QFont& font);
 
-    IPTCCartTable& m_rows;
-    qint64& m_rememberedRow;
+    IPTCCartModel* m_cart;
     Ui::IPTCExportFileCartWindowController* m_ui;
     const QString m_editorFilePath;
     bool m_retVal = false;

@@ -11,8 +11,8 @@ const char* const IPTCExportWindowController::kNote =
     "Note:\r\nOnly memory cards formatted on the camera can be exported to.";
 const char* const IPTCExportWindowController::kNoCard = "No memory card found. Insert a card formatted on the camera.";
 
-IPTCExportWindowController::IPTCExportWindowController(QWidget* parent)
-    : QDialog(parent), m_ui(new Ui::IPTCExportWindowController)
+IPTCExportWindowController::IPTCExportWindowController(IPTCVolumeList volumes, QWidget* parent)
+    : QDialog(parent), m_ui(new Ui::IPTCExportWindowController), m_volumes(std::move(volumes))
 {
     m_ui->setupUi(this);
     m_ui->comboBox->setAccessibleName("Memory card");
@@ -95,7 +95,7 @@ void IPTCExportWindowController::fillList()
 
 void IPTCExportWindowController::createDeviceList()
 {
-    m_deviceList = IPTCVolumeList::mounted();
+    m_deviceList = m_volumes.mounted();
 }
 
 void IPTCExportWindowController::refreshDeviceList()
@@ -110,7 +110,7 @@ void IPTCExportWindowController::watchMounts()
         return;
     // The kernel marks the mount table with POLLPRI whenever a file system
     // is mounted or unmounted.
-    m_mountTable = new QFile(IPTCVolumeList::mountTablePath(), this);
+    m_mountTable = new QFile(m_volumes.mountTablePath(), this);
     if (!m_mountTable->open(QIODevice::ReadOnly))
         return;
     m_mountTable->readAll();

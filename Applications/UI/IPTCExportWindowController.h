@@ -24,7 +24,7 @@ public:
     static const char* const kNote;
     static const char* const kNoCard;
 
-    explicit IPTCExportWindowController(QWidget* parent = nullptr);
+    explicit IPTCExportWindowController(IPTCVolumeList volumes, QWidget* parent = nullptr);
     ~IPTCExportWindowController() override;
 
     // Centres the window and runs it modally; true when a volume was chosen.
@@ -51,6 +51,7 @@ private:
     void btnOKClicked();
 
     Ui::IPTCExportWindowController* m_ui;
+    const IPTCVolumeList m_volumes;
     QString m_selectedDevicePath;
     bool m_retVal = false;
     IPTCVolumeList::Volumes m_deviceList;

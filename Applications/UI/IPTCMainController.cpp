@@ -11,6 +11,7 @@
 #include "IPTCAlert.h"
 #include "IPTCCardExport.h"
 #include "IPTCCardImportWindowController.h"
+#include "IPTCCartModel.h"
 #include "IPTCCheckPhotosWindowController.h"
 #include "IPTCCommonUtility.h"
 #include "IPTCEditDocumentView.h"
@@ -32,11 +33,10 @@
 #include "IPTCUIObject.h"
 #include "IPTCWindow.h"
 
-IPTCMainController::IPTCMainController(IPTCWindow* window, IPTCCartTable& rows, qint64& selectedRow, QObject* parent)
+IPTCMainController::IPTCMainController(IPTCWindow* window, IPTCCartModel* cart, QObject* parent)
     : QObject(parent),
       m_window(window),
-      m_cartRows(rows),
-      m_cartSelectedRow(selectedRow),
+      m_cart(cart),
       m_footerView(window->footerView()),
       m_editView(window->editView())
 {
@@ -214,7 +214,7 @@ void IPTCMainController::cartXMPInfo(bool isExport)
         return;
     bool confirmed;
     {
-        IPTCExportFileCartWindowController cart(m_cartRows, m_cartSelectedRow, m_openFilePath, m_window);
+        IPTCExportFileCartWindowController cart(m_cart, m_openFilePath, m_window);
         cart.setExportFlag(isExport);
         confirmed = cart.runModel();
     }
@@ -233,12 +233,12 @@ void IPTCMainController::exportXMPInfo()
 {
     QString volume;
     {
-        IPTCExportWindowController volumes(m_window);
+        IPTCExportWindowController volumes(m_volumes, m_window);
         if (!volumes.runModel())
             return;
         volume = volumes.selectedDevicePath();
     }
-    const IPTCResult result = IPTCCardExport::exportTo(volume);
+    const IPTCResult result = IPTCCardExport::exportTo(m_cart->cart(), volume);
     if (result.ok())
         IPTCAlert::inform(result.message(), result.cause);
     else
@@ -251,7 +251,7 @@ void IPTCMainController::importFromCard()
         return;
     QString volume;
     {
-        IPTCExportWindowController volumes(m_window);
+        IPTCExportWindowController volumes(m_volumes, m_window);
         volumes.setWindowTitle("Import from Card");
         volumes.setHeading("Select the card to import presets from. ");
         if (!volumes.runModel())
@@ -260,7 +260,7 @@ void IPTCMainController::importFromCard()
     }
     IPTCCardImport::Report report;
     {
-        IPTCCardImportWindowController importer(volume, m_window);
+        IPTCCardImportWindowController importer(m_cart->cart(), volume, m_window);
         if (!importer.runModel())
             return;
         report = importer.report();
@@ -275,7 +275,7 @@ void IPTCMainController::importFromCard()
     IPTCAlert::inform("Importing completed.",
                       QString("%1 preset%2 imported into the cart.").arg(imported).arg(imported == 1 ? "" : "s"));
     // The cart as it is now; the editor's state stays as it was.
-    IPTCExportFileCartWindowController cart(m_cartRows, m_cartSelectedRow, m_openFilePath, m_window);
+    IPTCExportFileCartWindowController cart(m_cart, m_openFilePath, m_window);
     cart.runModel();
 }
 
@@ -283,7 +283,7 @@ void IPTCMainController::checkPhotos()
 {
     if (checkModalWindow())
         return;
-    IPTCCheckPhotosWindowController window(fieldTexts(), m_window);
+    IPTCCheckPhotosWindowController window(m_cart->cart(), fieldTexts(), m_window);
     window.exec();
 }
 

@@ -7,13 +7,16 @@
 #include <map>
 #include <vector>
 
-#include "IPTCCartRow.h"
+#include "IPTCVolumeList.h"
+
 #include "IPTCFileDragDelegate.h"
 #include "IPTCPresetRules.h"
 #include "IPTCSavePanel.h"
 #include "UIControlInfo.h"
 #include "UIControlsFocusInfo.h"
+#include <utility>
 
+class IPTCCartModel;
 class IPTCEditView;
 class IPTCFooterView;
 
@@ -27,9 +30,8 @@ class IPTCMainController : public QObject, public IPTCFileDragDelegate {
     Q_OBJECT
 
 public:
-    // rows and selectedRow: the application's cart table and the cart
-    // window's remembered selection, handed on to the cart window.
-    IPTCMainController(IPTCWindow* window, IPTCCartTable& rows, qint64& selectedRow, QObject* parent = nullptr);
+    // cart: the application's cart, shown by the cart window.
+    IPTCMainController(IPTCWindow* window, IPTCCartModel* cart, QObject* parent = nullptr);
     ~IPTCMainController() override;
 
     // Builds the form once, for the width the scroll view has now.
@@ -65,6 +67,10 @@ public:
     IPTCWindow* window() const { return m_window; }
     IPTCFooterView* footerView() const { return m_footerView; }
     IPTCEditView* editView() const { return m_editView; }
+    IPTCCartModel* cartModel() const { return m_cart; }
+    // The memory cards offered to the export and the import; the
+    // system's mount table by default.
+    void setVolumes(IPTCVolumeList volumes) { m_volumes = std::move(volumes); }
     QString openFilePath() const { return m_openFilePath; }
     QString lastOpenFileDir() const { return m_lastOpenFileDir; }
     IPTCSavePanel* savePanel() const { return m_savePanel; }
@@ -79,8 +85,8 @@ private:
     void moveFocus(bool forward);
 
     IPTCWindow* m_window;
-    IPTCCartTable& m_cartRows;
-    qint64& m_cartSelectedRow;
+    IPTCCartModel* m_cart;
+    IPTCVolumeList m_volumes;
     IPTCFooterView* m_footerView;
     IPTCEditView* m_editView;
     QString m_openFilePath;

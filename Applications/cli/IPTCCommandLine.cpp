@@ -15,8 +15,8 @@
 
 #include "IPTCCardExport.h"
 #include "IPTCCardImport.h"
+#include "IPTCCart.h"
 #include "IPTCCartPaths.h"
-#include "IPTCCartStore.h"
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFileName.h"
 #include "IPTCMessages.h"
@@ -383,7 +383,7 @@ int IPTCCommandLine::cart(const QStringList& arguments)
         return usage();
     const QStringList words = parser.positionalArguments();
     IPTCCartTable rows;
-    IPTCCartStore::createExportTableSource(rows);
+    m_cart.createExportTableSource(rows);
     if (words.isEmpty()) {
         if (!parser.isSet("json")) {
             for (const IPTCCartRow& row : rows)
@@ -407,13 +407,13 @@ int IPTCCommandLine::cart(const QStringList& arguments)
     if (action == "put" && words.size() == 3 && slot) {
         // The commit checks that it is a preset that loads.
         path = IPTCFileName::absolute(words[2]);
-        IPTCCartStore::stageCopy(rows, slot - 1, path);
+        IPTCCart::stageCopy(rows, slot - 1, path);
     } else if (action == "clear" && words.size() == 2 && slot) {
-        IPTCCartStore::stageRemoval(rows, slot - 1);
+        IPTCCart::stageRemoval(rows, slot - 1);
     } else {
         return usage();
     }
-    const IPTCResult result = IPTCCartStore::commit(rows, path);
+    const IPTCResult result = m_cart.commit(rows, path);
     if (!result.ok()) {
         print(m_err, result.text() + "\n");
         return 1;
@@ -426,7 +426,7 @@ int IPTCCommandLine::volumes(const QStringList& arguments)
     QCommandLineParser parser;
     if (!Parse(parser, arguments) || !parser.positionalArguments().isEmpty())
         return usage();
-    for (const auto& [name, path] : IPTCVolumeList::mounted())
+    for (const auto& [name, path] : m_volumes.mounted())
         print(m_out, IPTCFileName::decode(name) + "\t" + path + "\n");
     return 0;
 }
@@ -449,7 +449,7 @@ int IPTCCommandLine::exportCard(const QStringList& arguments)
     const bool toFolder = parser.isSet("to-folder");
     if (!toFolder) {
         bool isCard = false;
-        for (const auto& [name, path] : IPTCVolumeList::mounted()) {
+        for (const auto& [name, path] : m_volumes.mounted()) {
             struct stat card;
             if (stat(IPTCFileName::encode(path).constData(), &card) == 0 && card.st_dev == info.st_dev &&
                 card.st_ino == info.st_ino)
@@ -463,7 +463,7 @@ int IPTCCommandLine::exportCard(const QStringList& arguments)
             return 1;
         }
     }
-    const IPTCResult result = IPTCCardExport::exportTo(volume);
+    const IPTCResult result = IPTCCardExport::exportTo(m_cart, volume);
     QString text = Escaped(result.text());
     if (result.ok() && toFolder)
         text += " (Into an ordinary folder, not a memory card.)";
@@ -504,7 +504,7 @@ int IPTCCommandLine::card(const QStringList& arguments)
     }
     if (action != "import" || parser.isSet("json"))
         return usage();
-    const IPTCCardImport::Report report = IPTCCardImport::importCard(volume, parser.isSet("replace"));
+    const IPTCCardImport::Report report = IPTCCardImport::importCard(m_cart, volume, parser.isSet("replace"));
     if (!report.result.ok()) {
         print(m_err, Escaped(report.result.text()) + "\n");
         return 1;
@@ -545,12 +545,12 @@ int IPTCCommandLine::check(const QStringList& arguments)
         const int slot = SlotNumber(parser.value("slot"));
         if (!slot)
             return usage();
-        const QStringList entries = IPTCCartStore::slotEntries(IPTCCartPaths::slotFolder(slot));
+        const QStringList entries = IPTCCart::slotEntries(m_cart.slotFolder(slot));
         if (entries.size() != 1) {
             print(m_err, QString("Cart slot %1 holds no preset.\n").arg(slot));
             return 1;
         }
-        presetPath = IPTCCartPaths::slotFolder(slot) + entries.first();
+        presetPath = m_cart.slotFolder(slot) + entries.first();
     } else {
         if (words.isEmpty())
             return usage();

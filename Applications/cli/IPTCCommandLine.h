@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include "IPTCCart.h"
+#include "IPTCVolumeList.h"
+
 class QIODevice;
 
 // tagwell-cli: the preset commands of the window, without the window.
@@ -29,4 +32,7 @@ private:
 
     QIODevice& m_out;
     QIODevice& m_err;
+    // The user's cart and the system's mounts.
+    const IPTCCart m_cart;
+    const IPTCVolumeList m_volumes;
 };

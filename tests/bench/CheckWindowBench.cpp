@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     IPTCFieldTexts preset;
     if (!IPTCPresetFile::open(QString::fromLocal8Bit(argv[1]), preset).ok())
         return 1;
-    IPTCCheckPhotosWindowController window(preset);
+    IPTCCheckPhotosWindowController window(IPTCCart(), preset);
     window.show();
     QObject::connect(&window, &IPTCCheckPhotosWindowController::checkFinished, &app, &QCoreApplication::quit);
     const QString folder = QString::fromLocal8Bit(argv[2]);

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "IPTCCart.h"
 #include "IPTCCartPaths.h"
 
 // A private data home for one test: the cart lives in a temporary folder.
@@ -20,7 +21,7 @@ public:
     // Puts a file with this content into slot n under the given name.
     QString putInSlot(int slot, const QString& name, const QByteArray& content) const
     {
-        const QString folder = IPTCCartPaths::slotFolder(slot);
+        const QString folder = IPTCCart().slotFolder(slot);
         QDir().mkpath(folder);
         QFile file(folder + name);
         file.open(QIODevice::WriteOnly);
@@ -30,7 +31,7 @@ public:
 
     QStringList slotNames(int slot) const
     {
-        return QDir(IPTCCartPaths::slotFolder(slot)).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(IPTCCart().slotFolder(slot)).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
     QString path(const QString& name) const { return m_home->filePath(name); }

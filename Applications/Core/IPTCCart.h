@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <ctime>
 
+#include "IPTCCartPaths.h"
 #include "IPTCCartRow.h"
 #include "IPTCResult.h"
 
@@ -35,14 +36,29 @@ struct IPTCCartChange {
 // the file system cannot exchange, two renames are used, and recover()
 // puts back what an interruption between them left out. Every change holds
 // the cart lock (IPTCCartLock).
-class IPTCCartStore {
+class IPTCCart {
 public:
     static constexpr char kStagedFlag[] = "*";
     static constexpr char kStagingFolder[] = ".staging";
 
+    // The cart under root (ending in '/'); the user's own by default.
+    explicit IPTCCart(QString root = IPTCCartPaths::cartRoot());
+
+    const QString& root() const { return m_root; }
+    // The folder of slot n (1 to 20), ending in '/'.
+    QString slotFolder(int slot) const;
+    // The name of the preset in slot n; "" for an empty slot.
+    QString presetName(int slot) const;
+    // The path of the preset in slot n; "" for an empty slot.
+    QString presetPath(int slot) const;
+    // True when the path contains the cart root, or leads into the cart
+    // once links are resolved (the path's folder when the file does not
+    // exist yet): presets are never saved there.
+    bool contains(const QString& path) const;
+
     // Rebuilds the 20 rows from the slot folders, after recovering from an
     // interrupted commit; returns the number of slot folders found.
-    static int createExportTableSource(IPTCCartTable& rows);
+    int createExportTableSource(IPTCCartTable& rows) const;
     // A file's modification time as "yyyy/MM/dd HH:mm" in local time; "" when unreadable.
     static QString getTimestampFromFilePath(const QString& path);
     // The entries of a slot folder, hidden ones included, in the order the file system gives them.
@@ -54,17 +70,20 @@ public:
     static bool stageRemoval(IPTCCartTable& rows, int r);
     // Writes every staged row to its slot folder, or none: a failed commit
     // leaves every slot as it was. Only a preset that loads enters the cart.
-    static IPTCResult commit(const IPTCCartTable& rows, const QString& editorFilePath);
+    IPTCResult commit(const IPTCCartTable& rows, const QString& editorFilePath) const;
     // The same for any set of changes, each with its own source and name.
-    static IPTCResult commitChanges(const QList<IPTCCartChange>& changes);
+    IPTCResult commitChanges(const QList<IPTCCartChange>& changes) const;
     // The same, for a caller that holds the cart lock already (and so sees
     // the slots as they are until it lets go).
-    static IPTCResult commitLocked(const QList<IPTCCartChange>& changes);
+    IPTCResult commitLocked(const QList<IPTCCartChange>& changes) const;
 
     // Finishes or undoes what an interrupted commit left in the staging
     // folder. The caller holds the cart lock. Nothing is done, and the
     // cause returned, when the cart holds a link.
-    static QString recover(const QString& root);
+    QString recover() const;
     // "The cart folder holds a link: NAME."
     static QString linkCause(const QString& name);
+
+private:
+    QString m_root;
 };

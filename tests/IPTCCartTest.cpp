@@ -1,10 +1,10 @@
 #include <QtTest>
 
 #include "CartFixture.h"
-#include "IPTCCartStore.h"
+#include "IPTCCart.h"
 #include "PresetDocument.h"
 
-class IPTCCartStoreTest : public QObject {
+class IPTCCartTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CartFixture> cart;
@@ -36,7 +36,7 @@ private slots:
     void aFreshAccount()
     {
         IPTCCartTable rows;
-        QCOMPARE(IPTCCartStore::createExportTableSource(rows), 0);
+        QCOMPARE(IPTCCart().createExportTableSource(rows), 0);
         QCOMPARE(int(rows.size()), 20);
         QCOMPARE(rows.front().number, QString("01:"));
         QCOMPARE(rows.back().number, QString("20:"));
@@ -51,16 +51,16 @@ private slots:
         f.open(QIODevice::ReadWrite);
         f.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 30)), QFileDevice::FileModificationTime);
         f.close();
-        QDir().mkpath(IPTCCartPaths::slotFolder(3)); // an empty folder
+        QDir().mkpath(IPTCCart().slotFolder(3)); // an empty folder
         cart->putInSlot(7, "one.xmp", "1");
         cart->putInSlot(7, "two.xmp", "2");
         IPTCCartTable rows;
-        QCOMPARE(IPTCCartStore::createExportTableSource(rows), 3);
+        QCOMPARE(IPTCCart().createExportTableSource(rows), 3);
         QCOMPARE(rows[1].fileName, QString("a.xmp"));
         QCOMPARE(rows[1].timeStamp, QString("2024/03/05 14:07"));
         QCOMPARE(rows[2].fileName, QString());
         QVERIFY(rows[6].fileName == "one.xmp" || rows[6].fileName == "two.xmp");
-        QCOMPARE(IPTCCartStore::slotEntries(IPTCCartPaths::slotFolder(7)).size(), 2);
+        QCOMPARE(IPTCCart::slotEntries(IPTCCart().slotFolder(7)).size(), 2);
     }
 
     void stagingAndCommitting()
@@ -69,24 +69,24 @@ private slots:
         cart->putInSlot(1, "old.xmp", "old");
         cart->putInSlot(3, "gone.xmp", "gone");
         IPTCCartTable rows;
-        IPTCCartStore::createExportTableSource(rows);
+        IPTCCart().createExportTableSource(rows);
 
-        QVERIFY(!IPTCCartStore::stageRemoval(rows, 4)); // empty row: nothing staged
+        QVERIFY(!IPTCCart::stageRemoval(rows, 4)); // empty row: nothing staged
         QCOMPARE(rows[4].editFlag, QString());
-        IPTCCartStore::stageCopy(rows, 0, editor); // replaces old.xmp
-        IPTCCartStore::stageCopy(rows, 1, editor); // the same preset twice
+        IPTCCart::stageCopy(rows, 0, editor); // replaces old.xmp
+        IPTCCart::stageCopy(rows, 1, editor); // the same preset twice
         QCOMPARE(rows[1].fileName, QString("new.XMP"));
         QCOMPARE(rows[1].editFlag, QString("*"));
-        QCOMPARE(rows[1].timeStamp, IPTCCartStore::getTimestampFromFilePath(editor));
-        IPTCCartStore::stageCopy(rows, 2, editor);
-        QVERIFY(IPTCCartStore::stageRemoval(rows, 2)); // copy, then remove, on slot 3
-        QVERIFY(IPTCCartStore::commit(rows, editor).ok());
+        QCOMPARE(rows[1].timeStamp, IPTCCart::getTimestampFromFilePath(editor));
+        IPTCCart::stageCopy(rows, 2, editor);
+        QVERIFY(IPTCCart::stageRemoval(rows, 2)); // copy, then remove, on slot 3
+        QVERIFY(IPTCCart().commit(rows, editor).ok());
 
         QCOMPARE(cart->slotNames(1), QStringList{"new.XMP"});
         QCOMPARE(cart->slotNames(2), QStringList{"new.XMP"});
-        QVERIFY(!QFileInfo::exists(IPTCCartPaths::slotFolder(3)));
-        QVERIFY(!QFileInfo::exists(IPTCCartPaths::slotFolder(5)));
-        QFile copied(IPTCCartPaths::slotFolder(2) + "new.XMP");
+        QVERIFY(!QFileInfo::exists(IPTCCart().slotFolder(3)));
+        QVERIFY(!QFileInfo::exists(IPTCCart().slotFolder(5)));
+        QFile copied(IPTCCart().slotFolder(2) + "new.XMP");
         QVERIFY(copied.open(QIODevice::ReadOnly));
         QCOMPARE(copied.readAll(), PresetDocument("H"));
     }
@@ -95,9 +95,9 @@ private slots:
     {
         const QString editor = preset("p.xmp");
         IPTCCartTable rows;
-        IPTCCartStore::createExportTableSource(rows);
-        IPTCCartStore::stageCopy(rows, 4, editor);
-        IPTCCartStore::createExportTableSource(rows); // as Cancel and reopening do
+        IPTCCart().createExportTableSource(rows);
+        IPTCCart::stageCopy(rows, 4, editor);
+        IPTCCart().createExportTableSource(rows); // as Cancel and reopening do
         QCOMPARE(rows[4].fileName, QString());
         QCOMPARE(rows[4].editFlag, QString());
         QCOMPARE(cart->slotNames(5), QStringList());
@@ -110,18 +110,18 @@ private slots:
         cart->putInSlot(1, "first.xmp", PresetDocument("1"));
         cart->putInSlot(2, "kept.xmp", PresetDocument("k"));
         IPTCCartTable rows;
-        IPTCCartStore::createExportTableSource(rows);
-        IPTCCartStore::stageRemoval(rows, 0);
-        IPTCCartStore::stageCopy(rows, 1, editor);
-        IPTCCartStore::stageCopy(rows, 3, editor);
+        IPTCCart().createExportTableSource(rows);
+        IPTCCart::stageRemoval(rows, 0);
+        IPTCCart::stageCopy(rows, 1, editor);
+        IPTCCart::stageCopy(rows, 3, editor);
         QFile::remove(editor);
-        const IPTCResult result = IPTCCartStore::commit(rows, editor);
+        const IPTCResult result = IPTCCart().commit(rows, editor);
         QVERIFY(!result.ok());
         QCOMPARE(result.message(), QString("Unable to copy the preset file. The original file is not found."));
         QCOMPARE(result.cause, QString("No such file or directory."));
         QCOMPARE(cart->slotNames(1), QStringList{"first.xmp"});
         QCOMPARE(cart->slotNames(2), QStringList{"kept.xmp"});
-        QVERIFY(!QFileInfo::exists(IPTCCartPaths::slotFolder(4)));
+        QVERIFY(!QFileInfo::exists(IPTCCart().slotFolder(4)));
         QCOMPARE(QDir(cart->root() + ".staging").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
@@ -131,19 +131,19 @@ private slots:
     {
         const QString own = cart->putInSlot(1, "studio.xmp", PresetDocument("Studio"));
         IPTCCartTable rows;
-        IPTCCartStore::createExportTableSource(rows);
-        IPTCCartStore::stageCopy(rows, 0, own);
-        QVERIFY(IPTCCartStore::commit(rows, own).ok());
+        IPTCCart().createExportTableSource(rows);
+        IPTCCart::stageCopy(rows, 0, own);
+        QVERIFY(IPTCCart().commit(rows, own).ok());
         QCOMPARE(cart->slotNames(1), QStringList{"studio.xmp"});
         QCOMPARE(Content(own), PresetDocument("Studio"));
 
-        IPTCCartStore::createExportTableSource(rows);
-        IPTCCartStore::stageCopy(rows, 1, own);
-        IPTCCartStore::stageRemoval(rows, 0);
-        QVERIFY(IPTCCartStore::commit(rows, own).ok());
-        QVERIFY(!QFileInfo::exists(IPTCCartPaths::slotFolder(1)));
+        IPTCCart().createExportTableSource(rows);
+        IPTCCart::stageCopy(rows, 1, own);
+        IPTCCart::stageRemoval(rows, 0);
+        QVERIFY(IPTCCart().commit(rows, own).ok());
+        QVERIFY(!QFileInfo::exists(IPTCCart().slotFolder(1)));
         QCOMPARE(cart->slotNames(2), QStringList{"studio.xmp"});
-        QCOMPARE(Content(IPTCCartPaths::slotFolder(2) + "studio.xmp"), PresetDocument("Studio"));
+        QCOMPARE(Content(IPTCCart().slotFolder(2) + "studio.xmp"), PresetDocument("Studio"));
     }
 
     // Only a preset that loads enters the cart.
@@ -169,9 +169,9 @@ private slots:
         file.write(content);
         file.close();
         IPTCCartTable rows;
-        IPTCCartStore::createExportTableSource(rows);
-        IPTCCartStore::stageCopy(rows, 1, file.fileName());
-        const IPTCResult result = IPTCCartStore::commit(rows, file.fileName());
+        IPTCCart().createExportTableSource(rows);
+        IPTCCart::stageCopy(rows, 1, file.fileName());
+        const IPTCResult result = IPTCCart().commit(rows, file.fileName());
         QVERIFY(!result.ok());
         QCOMPARE(
             result.message(),
@@ -191,11 +191,11 @@ private slots:
         QVERIFY(file.setFileTime(made, QFileDevice::FileModificationTime));
         file.close();
         IPTCCartTable rows;
-        IPTCCartStore::createExportTableSource(rows);
-        IPTCCartStore::stageCopy(rows, 4, editor);
+        IPTCCart().createExportTableSource(rows);
+        IPTCCart::stageCopy(rows, 4, editor);
         QCOMPARE(rows[4].timeStamp, QString("2024/03/05 14:07"));
-        QVERIFY(IPTCCartStore::commit(rows, editor).ok());
-        IPTCCartStore::createExportTableSource(rows);
+        QVERIFY(IPTCCart().commit(rows, editor).ok());
+        IPTCCart().createExportTableSource(rows);
         QCOMPARE(rows[4].timeStamp, QString("2024/03/05 14:07"));
     }
 
@@ -219,7 +219,7 @@ private slots:
         Write(staging + "006/old6.xmp", PresetDocument("old"));
 
         IPTCCartTable rows;
-        IPTCCartStore::createExportTableSource(rows);
+        IPTCCart().createExportTableSource(rows);
         QCOMPARE(rows[2].fileName, QString("old3.xmp"));
         QCOMPARE(rows[3].fileName, QString("old4.xmp"));
         QCOMPARE(rows[4].fileName, QString());
@@ -230,17 +230,17 @@ private slots:
     // Saving into the cart is refused whatever way the path leads there.
     void theCartGuardFollowsLinks()
     {
-        QDir().mkpath(IPTCCartPaths::slotFolder(1));
+        QDir().mkpath(IPTCCart().slotFolder(1));
         const QString link = cart->path("link");
-        QVERIFY(QFile::link(IPTCCartPaths::slotFolder(1), link));
-        QVERIFY(IPTCCartPaths::isInsideCart(link + "/ok.xmp"));
-        QVERIFY(IPTCCartPaths::isInsideCart(link + "/new/deeper/ok.xmp"));
-        QVERIFY(IPTCCartPaths::isInsideCart(IPTCCartPaths::slotFolder(1) + "x.xmp"));
-        QVERIFY(IPTCCartPaths::isInsideCart(cart->root().chopped(1)));
-        QVERIFY(!IPTCCartPaths::isInsideCart(cart->path("ok.xmp")));
-        QVERIFY(!IPTCCartPaths::isInsideCart(cart->root().chopped(1) + "Other/ok.xmp"));
+        QVERIFY(QFile::link(IPTCCart().slotFolder(1), link));
+        QVERIFY(IPTCCart().contains(link + "/ok.xmp"));
+        QVERIFY(IPTCCart().contains(link + "/new/deeper/ok.xmp"));
+        QVERIFY(IPTCCart().contains(IPTCCart().slotFolder(1) + "x.xmp"));
+        QVERIFY(IPTCCart().contains(cart->root().chopped(1)));
+        QVERIFY(!IPTCCart().contains(cart->path("ok.xmp")));
+        QVERIFY(!IPTCCart().contains(cart->root().chopped(1) + "Other/ok.xmp"));
     }
 };
 
-QTEST_GUILESS_MAIN(IPTCCartStoreTest)
-#include "IPTCCartStoreTest.moc"
+QTEST_GUILESS_MAIN(IPTCCartTest)
+#include "IPTCCartTest.moc"

@@ -1,4 +1,4 @@
-#include "IPTCCartStore.h"
+#include "IPTCCart.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "IPTCCartLock.h"
@@ -111,7 +113,7 @@ QByteArray SlotName(int slot)
 // "NAME" or "NAME/ENTRY"; empty when there is none.
 QString LinkInCart(int root)
 {
-    std::vector<QByteArray> names{IPTCCartStore::kStagingFolder, ".lock"};
+    std::vector<QByteArray> names{IPTCCart::kStagingFolder, ".lock"};
     for (int slot = 1; slot <= IPTCCartPaths::kSlotCount; ++slot)
         names.push_back(SlotName(slot));
     for (const QByteArray& name : names) {
@@ -131,7 +133,7 @@ QString LinkInCart(int root)
 // Finishes or undoes what an interrupted commit left in the staging folder.
 void RecoverAt(int root)
 {
-    const XpFd staging(XpFolder::Open(root, IPTCCartStore::kStagingFolder));
+    const XpFd staging(XpFolder::Open(root, IPTCCart::kStagingFolder));
     if (!staging.ok())
         return;
     for (const std::string& entry : XpFolder::Entries(staging.get())) {
@@ -153,9 +155,24 @@ void RecoverAt(int root)
     }
 }
 
+// The path with every link resolved; for a path that does not exist, its
+// nearest existing folder resolved, followed by the rest.
+QByteArray Canonical(const QByteArray& path)
+{
+    if (char* resolved = realpath(path.constData(), nullptr)) {
+        QByteArray result(resolved);
+        free(resolved);
+        return result;
+    }
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash <= 0)
+        return path;
+    return Canonical(path.left(slash)) + path.mid(slash);
+}
+
 } // namespace
 
-QStringList IPTCCartStore::slotEntries(const QString& folder)
+QStringList IPTCCart::slotEntries(const QString& folder)
 {
     QStringList names;
     for (const QByteArray& name : IPTCFileName::entries(Bytes(folder)))
@@ -163,22 +180,52 @@ QStringList IPTCCartStore::slotEntries(const QString& folder)
     return names;
 }
 
-int IPTCCartStore::createExportTableSource(IPTCCartTable& rows)
+IPTCCart::IPTCCart(QString root) : m_root(std::move(root))
 {
-    const QString root = IPTCCartPaths::cartRoot();
+    if (!m_root.endsWith('/'))
+        m_root += '/';
+}
+
+QString IPTCCart::slotFolder(int slot) const
+{
+    return m_root + QString::asprintf("%03d/", slot);
+}
+
+QString IPTCCart::presetName(int slot) const
+{
+    return slotEntries(slotFolder(slot)).value(0);
+}
+
+QString IPTCCart::presetPath(int slot) const
+{
+    const QString name = presetName(slot);
+    return name.isEmpty() ? QString() : slotFolder(slot) + name;
+}
+
+bool IPTCCart::contains(const QString& path) const
+{
+    if (path.contains(m_root, Qt::CaseSensitive))
+        return true;
+    const QByteArray root = Canonical(Bytes(m_root).chopped(1)) + "/";
+    const QByteArray target = Canonical(Bytes(IPTCFileName::absolute(path)));
+    return (target + "/").startsWith(root);
+}
+
+int IPTCCart::createExportTableSource(IPTCCartTable& rows) const
+{
     struct stat info;
-    if (lstat(Bytes(root).constData(), &info) == 0) {
+    if (lstat(Bytes(m_root).constData(), &info) == 0) {
         IPTCCartLock lock;
         QString cause;
-        if (lock.acquire(root, cause))
-            recover(root);
+        if (lock.acquire(m_root, cause))
+            recover();
         else
             IPTCLog(lcCart(), QString("Error: %1").arg(cause));
     }
     rows.clear();
     int count = 0;
     for (int slot = 1; slot <= IPTCCartPaths::kSlotCount; ++slot) {
-        const QString folder = IPTCCartPaths::slotFolder(slot);
+        const QString folder = slotFolder(slot);
         QString fileName, timeStamp;
         if (lstat(Bytes(folder).constData(), &info) == 0) {
             const QStringList entries = slotEntries(folder);
@@ -193,7 +240,7 @@ int IPTCCartStore::createExportTableSource(IPTCCartTable& rows)
     return count;
 }
 
-QString IPTCCartStore::getTimestampFromFilePath(const QString& path)
+QString IPTCCart::getTimestampFromFilePath(const QString& path)
 {
     struct stat info;
     if (stat(Bytes(path).constData(), &info) != 0)
@@ -202,7 +249,7 @@ QString IPTCCartStore::getTimestampFromFilePath(const QString& path)
     return modified.isValid() ? modified.toLocalTime().toString("yyyy/MM/dd HH:mm") : QString();
 }
 
-void IPTCCartStore::stageCopy(IPTCCartTable& rows, int r, const QString& editorFilePath)
+void IPTCCart::stageCopy(IPTCCartTable& rows, int r, const QString& editorFilePath)
 {
     if (r < 0 || r >= int(rows.size()))
         return;
@@ -212,7 +259,7 @@ void IPTCCartStore::stageCopy(IPTCCartTable& rows, int r, const QString& editorF
     row.fileName = QFileInfo(editorFilePath).fileName();
 }
 
-bool IPTCCartStore::stageRemoval(IPTCCartTable& rows, int r)
+bool IPTCCart::stageRemoval(IPTCCartTable& rows, int r)
 {
     if (r < 0 || r >= int(rows.size()) || rows[r].fileName.isEmpty())
         return false;
@@ -223,9 +270,9 @@ bool IPTCCartStore::stageRemoval(IPTCCartTable& rows, int r)
     return true;
 }
 
-QString IPTCCartStore::recover(const QString& root)
+QString IPTCCart::recover() const
 {
-    const XpFd folder(::open(Bytes(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const XpFd folder(::open(Bytes(m_root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.ok())
         return QString();
     const QString link = LinkInCart(folder.get());
@@ -238,12 +285,12 @@ QString IPTCCartStore::recover(const QString& root)
     return QString();
 }
 
-QString IPTCCartStore::linkCause(const QString& name)
+QString IPTCCart::linkCause(const QString& name)
 {
     return QString("The cart folder holds a link: %1.").arg(IPTCFileName::readable(name));
 }
 
-IPTCResult IPTCCartStore::commit(const IPTCCartTable& rows, const QString& editorFilePath)
+IPTCResult IPTCCart::commit(const IPTCCartTable& rows, const QString& editorFilePath) const
 {
     QList<IPTCCartChange> changes;
     for (int i = 0; i < int(rows.size()) && i < IPTCCartPaths::kSlotCount; ++i) {
@@ -257,13 +304,13 @@ IPTCResult IPTCCartStore::commit(const IPTCCartTable& rows, const QString& edito
     return commitChanges(changes);
 }
 
-IPTCResult IPTCCartStore::commitChanges(const QList<IPTCCartChange>& changes)
+IPTCResult IPTCCart::commitChanges(const QList<IPTCCartChange>& changes) const
 {
     if (changes.isEmpty())
         return IPTCResult::success();
     IPTCCartLock lock;
     QString cause;
-    if (!lock.acquire(IPTCCartPaths::cartRoot(), cause)) {
+    if (!lock.acquire(m_root, cause)) {
         IPTCLog(lcCart(), QString("Error: %1").arg(cause));
         const bool copies = std::any_of(changes.begin(), changes.end(),
                                         [](const IPTCCartChange& change) { return change.hasSource(); });
@@ -273,7 +320,7 @@ IPTCResult IPTCCartStore::commitChanges(const QList<IPTCCartChange>& changes)
     return commitLocked(changes);
 }
 
-IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
+IPTCResult IPTCCart::commitLocked(const QList<IPTCCartChange>& changes) const
 {
     QList<int> copies, removals;
     for (const IPTCCartChange& change : changes)
@@ -289,7 +336,7 @@ IPTCResult IPTCCartStore::commitLocked(const QList<IPTCCartChange>& changes)
 
     // Everything below happens relative to the cart folder, and not at all
     // when the cart holds a link that would lead elsewhere.
-    const QByteArray rootBytes = Bytes(IPTCCartPaths::cartRoot());
+    const QByteArray rootBytes = Bytes(m_root);
     const XpFd root(::open(rootBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!root.ok())
         return fail(failedMessage, SystemError(errno));
