@@ -103,6 +103,20 @@ private slots:
         QVERIFY(!IPTCFieldCatalogue::isAsciiOnly(IPTCFieldId::kHeadline));
     }
 
+    // How each kind of field holds its value, as the preset file has it.
+    void valueShapes()
+    {
+        using S = XMPPropertyType::Shape;
+        const QList<QPair<int, S>> shapes{
+            {IPTCFieldId::kHeadline, S::Text},        {IPTCFieldId::kCaption, S::LangAlt},
+            {IPTCFieldId::kKeywords, S::Bag},         {IPTCFieldId::kCreator, S::Seq},
+            {IPTCFieldId::kSuppCat2, S::BagItem},     {IPTCFieldId::kContactCity, S::StructField},
+            {IPTCFieldId::kTakenCity, S::StructField}};
+        for (const auto& [id, shape] : shapes)
+            QVERIFY2(IPTCFieldCatalogue::valueShape(id) == shape, qPrintable(QString::number(id)));
+        QVERIFY(IPTCFieldCatalogue::valueShape(9999) == S::None);
+    }
+
     void toolTipsWithAddresses()
     {
         const auto tip = [](int id) { return QStringFromXpString(IPTCFieldCatalogue::find(id)->toolTip); };

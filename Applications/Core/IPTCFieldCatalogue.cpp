@@ -1,5 +1,7 @@
 #include "IPTCFieldCatalogue.h"
 
+#include "XMPMetaFile.h"
+
 #include "IPTCFieldId.h"
 #include "XMPPropertyType.h"
 
@@ -314,4 +316,9 @@ bool IPTCFieldCatalogue::isAsciiOnly(int controlId)
 {
     const UIControlInfo* info = find(controlId);
     return info && info->rule == UIControlInfo::kAscii;
+}
+
+XMPPropertyType::Shape IPTCFieldCatalogue::valueShape(int controlId)
+{
+    return XMPMetaFile::ShapeOf(GetXmpPropertyType(controlId));
 }

@@ -7,6 +7,7 @@
 
 #include "IPTCFieldId.h"
 #include "UIGroupInfo.h"
+#include "XMPPropertyType.h"
 
 // The fifty fields of the preset form in their nine groups. Every part of
 // the application finds a field here by its controlId.
@@ -32,6 +33,8 @@ public:
     static int GetTextLimit(int controlId);
     // The XMP property-type code of a field, -1 when it has none.
     static int GetXmpPropertyType(int controlId);
+    // How that property holds the field's value (None without one).
+    static XMPPropertyType::Shape valueShape(int controlId);
 
     // Fields with the capitals-only rule (the two ISO country codes).
     static bool isCapitalsOnly(int controlId);

@@ -43,6 +43,8 @@ public:
     // The path Save writes for a chosen path: the extension, whatever its
     // case, becomes ".xmp"; a name without one gets ".xmp" appended.
     static XpString PresetPathFor(const XpString& path);
+    // How the property of a type code holds its value; None for no property.
+    static XMPPropertyType::Shape ShapeOf(int type);
 
     // The preset document as Save writes it; false when the toolkit refuses.
     bool Serialize(std::string& document) const;

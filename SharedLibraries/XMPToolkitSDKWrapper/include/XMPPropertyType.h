@@ -68,6 +68,11 @@ enum : int {
     kNone = -1,
 };
 
+// How a property holds its value: one text, a language alternative (its
+// x-default item), an unordered bag or an ordered seq of texts (shown
+// joined by ", "), one numbered item of a bag, or one field of a struct.
+enum class Shape { None, Text, LangAlt, Bag, Seq, BagItem, StructField };
+
 constexpr bool IsSupplementalCategory(int type)
 {
     return type >= kSupplementalCategory1 && type <= kSupplementalCategory3;

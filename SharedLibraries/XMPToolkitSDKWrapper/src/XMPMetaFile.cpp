@@ -131,12 +131,12 @@ XpError XMPMetaFile::ParseInto(const char* data, size_t length)
     }
     XmpPtr meta = xmp_new_empty();
     if (!xmp_parse(meta, data, length)) {
-        const int error = xmp_get_error();
+        const int code = xmp_get_error();
         xmp_free(meta);
         // The toolkit turns a failed allocation into an error of its own.
-        if (error == XMPErr_NoMemory || error == XMPErr_StdException)
+        if (code == XMPErr_NoMemory || code == XMPErr_StdException)
             return XpError(XpErrorCode::XmpNoMemory);
-        return XpError(XpErrorCode::XmpMalformed, error);
+        return XpError(XpErrorCode::XmpMalformed, code);
     }
     m_xmpMetaWrapper->ReplaceMeta(meta);
     return XpError();
@@ -212,4 +212,19 @@ XpError XMPMetaFile::Save(const XpString& path)
         return XpError(XpErrorCode::System, err);
     }
     return XpError();
+}
+
+XMPPropertyType::Shape XMPMetaFile::ShapeOf(int type)
+{
+    using XMPPropertyType::Shape;
+    const XMPPropertyDef* def = XMPMetaWrapper::Find(type);
+    if (!def)
+        return Shape::None;
+    if (def->isStructField || std::strchr(def->propPath, '/'))
+        return Shape::StructField;
+    if (XMPPropertyType::IsSupplementalCategory(type))
+        return Shape::BagItem;
+    if (def->isArray)
+        return (def->arrayOptions & XMP_PROP_ARRAY_IS_ORDERED) ? Shape::Seq : Shape::Bag;
+    return def->valueKind == kXMPValueLangAlt ? Shape::LangAlt : Shape::Text;
 }

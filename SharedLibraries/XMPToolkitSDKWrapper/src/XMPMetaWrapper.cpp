@@ -249,7 +249,7 @@ void XMPMetaWrapper::ReplaceMeta(XmpPtr meta)
     m_SXMPMeta = meta;
 }
 
-const XMPPropertyDef* XMPMetaWrapper::Find(int type) const
+const XMPPropertyDef* XMPMetaWrapper::Find(int type)
 {
     const auto it = PropertyTable().find(type);
     return it == PropertyTable().end() ? nullptr : &it->second;

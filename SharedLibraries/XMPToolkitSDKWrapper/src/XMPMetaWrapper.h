@@ -30,9 +30,10 @@ public:
     XmpPtr GetMeta() const { return m_SXMPMeta; }
     // Takes ownership of a parsed object in place of the current one.
     void ReplaceMeta(XmpPtr meta);
+    // The property of a type code, or null.
+    static const XMPPropertyDef* Find(int type);
 
 private:
-    const XMPPropertyDef* Find(int type) const;
     bool GetStructField(const XMPPropertyDef& def, XpString& value) const;
     void SetStructField(const XMPPropertyDef& def, const XpString& value);
     void AppendDistinctItems(const XMPPropertyDef& def, const XpString& text);
