@@ -179,6 +179,8 @@ private slots:
                                     "    City: missing: preset \"Oslo\"\n"
                                     "%1/ok.jpg: OK\n")
                                 .arg(dcim));
+        // The tally on standard error, after the lines.
+        QVERIFY2(plain.err.endsWith("2 of 4 photos differ.\n"), qPrintable(plain.err));
 
         const QJsonObject json =
             QJsonDocument::fromJson(
@@ -223,6 +225,8 @@ private slots:
         QCOMPARE(photos[0].toObject().value("cause").toString(),
                  QString("Its XMP holds characters that XML does not allow."));
         QCOMPARE(photos[2].toObject().value("status").toString(), QString("ok"));
+        const Result plain = Cli({"check", preset, hostile, work->filePath("truncated.jpg"), good});
+        QCOMPARE(plain.err, QString("1 of 3 photos differs; 1 unreadable.\n")); // the cut JPEG holds nothing
     }
 
     // Nothing asked for is skipped in silence: a photo that is not there,

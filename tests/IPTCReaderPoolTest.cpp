@@ -87,7 +87,7 @@ private slots:
                 QCOMPARE(IPTCMessages::cause(data.error), QString("The reader took longer than 1 s."));
             } else {
                 QVERIFY2(data.ok(), qPrintable(IPTCMessages::cause(data.error)));
-                QCOMPARE(data.xmp.at(IPTCFieldId::kHeadline), QString("Shot %1").arg(i));
+                QCOMPARE(data.xmp.at(IPTCFieldId::kHeadline), QStringList{QString("Shot %1").arg(i)});
             }
             QCOMPARE(data.ok(), i != 2 && i != 5);
         }
@@ -121,7 +121,7 @@ private slots:
                 QVERIFY(i <= 3);
                 QCOMPARE(IPTCMessages::cause(answers.data[i].error), QString("The reader stopped: killed."));
             } else {
-                QCOMPARE(answers.data[i].xmp.at(IPTCFieldId::kHeadline), QString("Shot %1").arg(i));
+                QCOMPARE(answers.data[i].xmp.at(IPTCFieldId::kHeadline), QStringList{QString("Shot %1").arg(i)});
             }
         }
         QCOMPARE(lost, 1);
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(answers.data[0].ok());
         QVERIFY(!answers.data[1].ok());
         QCOMPARE(IPTCMessages::cause(answers.data[1].error), QString("There was not enough memory to read its XMP."));
-        QCOMPARE(answers.data[2].xmp.at(IPTCFieldId::kHeadline), QString("After"));
+        QCOMPARE(answers.data[2].xmp.at(IPTCFieldId::kHeadline), QStringList{"After"});
     }
 
     void aMissingHelperIsNamed()
@@ -164,8 +164,9 @@ private slots:
     {
         IPTCPhotoData data;
         data.hasXmp = true;
-        data.xmp[IPTCFieldId::kHeadline] = "Zürich";
-        data.iim[IPTCFieldId::kCity] = "Bergen";
+        data.xmp[IPTCFieldId::kHeadline] = QStringList{"Zürich "};
+        // List items whole, a comma inside one included.
+        data.iim[IPTCFieldId::kKeywords] = QStringList{"Washington, D.C.", "USA"};
         QByteArray stream = IPTCReaderMessage::encodeAnswer(data);
         QByteArray payload;
         QCOMPARE(IPTCReaderMessage::takeFrame(stream, payload), 1);
@@ -187,7 +188,8 @@ private slots:
             withByte(0, 'R'), // a request, not an answer
             withByte(1, char(0xFF)), // no such error code
             withByte(2, 2), // hasXmp is 0 or 1
-            withByte(payload.size() - 11, char(0xFF)), // a text longer than the message
+            withByte(payload.size() - 7, char(0x7F)), // a text longer than the message
+            withByte(payload.size() - 29, 5), // more items than it holds
         };
         for (const QByteArray& bad : broken)
             QVERIFY2(!IPTCReaderMessage::decodeAnswer(bad, back), bad.toHex().constData());

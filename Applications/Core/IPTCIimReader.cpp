@@ -32,24 +32,29 @@ const std::map<std::string, int>& Datasets()
     return datasets;
 }
 
-// IIM text is UTF-8 when the record says so or when it decodes as such;
-// otherwise the old default, Latin-1.
-QString Decode(const std::string& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    return utf8.hasError() ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size())) : text;
-}
-
 // exiv2 is set up once per process: quiet, its diagnostics are not ours.
 class QuietExiv2 {
 public:
     QuietExiv2() { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); }
 };
 
+// ESC % G: the envelope's "coded character set" for UTF-8.
+const char kUtf8CharacterSet[] = "\x1b%G";
+
 } // namespace
 
-bool IPTCIimReader::decode(const std::string& records, IPTCFieldTexts& texts, QString* cause)
+QString IPTCIimReader::decodeText(const std::string& bytes, bool utf8Declared)
+{
+    const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(view);
+    if (utf8Declared || !utf8.hasError())
+        return text;
+    QStringDecoder windows1252("windows-1252", QStringDecoder::Flag::Stateless);
+    return windows1252.isValid() ? QString(windows1252.decode(view)) : QString::fromLatin1(view);
+}
+
+bool IPTCIimReader::decode(const std::string& records, IPTCFieldValues& values, QString* cause)
 {
     static const QuietExiv2 quiet;
     if (records.empty())
@@ -63,11 +68,16 @@ bool IPTCIimReader::decode(const std::string& records, IPTCFieldTexts& texts, QS
                 *cause = "Its IPTC records are damaged.";
             return false;
         }
-        std::map<int, QStringList> values;
+        const auto declared = iptc.findKey(Exiv2::IptcKey("Iptc.Envelope.CharacterSet"));
+        const bool utf8 = declared != iptc.end() && declared->toString() == kUtf8CharacterSet;
         QStringList categories;
         for (const Exiv2::Iptcdatum& datum : iptc) {
             const std::string key = datum.key();
-            const QString value = Decode(datum.toString()).trimmed();
+            // A text's bytes as stored; dates and numbers as exiv2 renders them.
+            std::string bytes = datum.typeId() == Exiv2::string ? std::string(datum.size(), '\0') : datum.toString();
+            if (datum.typeId() == Exiv2::string && datum.size() > 0)
+                datum.copy(reinterpret_cast<Exiv2::byte*>(bytes.data()), Exiv2::bigEndian);
+            const QString value = decodeText(bytes, utf8);
             if (value.isEmpty())
                 continue;
             if (key == kSupplementalCategory) {
@@ -75,19 +85,12 @@ bool IPTCIimReader::decode(const std::string& records, IPTCFieldTexts& texts, QS
                 continue;
             }
             const auto it = Datasets().find(key);
-            if (it != Datasets().end() && !values[it->second].contains(value))
+            if (it != Datasets().end())
                 values[it->second] << value;
-        }
-        for (const auto& [id, list] : values) {
-            QString text = list.join(", ");
-            if (IPTCFieldCatalogue::isCapitalsOnly(id))
-                text = IPTCTextRules::isCountryCodeCandidate(text) ? text.toUpper() : QString();
-            texts[id] = IPTCTextRules::truncated(text, IPTCFieldCatalogue::GetTextLimit(id));
         }
         const int categoryIds[] = {F::kSuppCat1, F::kSuppCat2, F::kSuppCat3};
         for (int i = 0; i < 3 && i < categories.size(); ++i)
-            texts[categoryIds[i]] = IPTCTextRules::truncated(categories[i],
-                                                             IPTCFieldCatalogue::GetTextLimit(categoryIds[i]));
+            values[categoryIds[i]] = QStringList{categories[i]};
         return true;
     } catch (const std::exception& error) {
         if (cause)

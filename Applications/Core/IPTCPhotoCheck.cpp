@@ -101,17 +101,19 @@ IPTCPhotoCheck::PhotoResult IPTCPhotoCheck::compare(const IPTCFieldTexts& preset
         field.preset = preset.at(id);
         const auto fromXmp = data.xmp.find(id);
         const auto fromIim = data.iim.find(id);
+        QStringList photo;
         if (fromXmp != data.xmp.end() && !fromXmp->second.isEmpty()) {
-            field.photo = fromXmp->second;
+            photo = fromXmp->second;
             field.source = "XMP";
         } else if (fromIim != data.iim.end() && !fromIim->second.isEmpty()) {
-            field.photo = fromIim->second;
+            photo = fromIim->second;
             field.source = "IIM";
         }
+        field.photo = photo.join(", ");
         if (field.source.isEmpty())
             field.status = FieldStatus::Missing;
         else
-            field.status = field.photo == field.preset ? FieldStatus::Same : FieldStatus::Differs;
+            field.status = sameValue(id, field.preset, photo) ? FieldStatus::Same : FieldStatus::Differs;
         if (field.status != FieldStatus::Same)
             ++result.differing;
         ++result.compared;
@@ -119,6 +121,22 @@ IPTCPhotoCheck::PhotoResult IPTCPhotoCheck::compare(const IPTCFieldTexts& preset
     }
     result.status = result.differing ? PhotoStatus::Differs : PhotoStatus::Ok;
     return result;
+}
+
+bool IPTCPhotoCheck::sameValue(int id, const QString& preset, const QStringList& photo)
+{
+    using Shape = XMPPropertyType::Shape;
+    const Shape shape = IPTCFieldCatalogue::valueShape(id);
+    if (shape != Shape::Bag && shape != Shape::Seq)
+        return photo.join(", ") == preset;
+    QStringList wanted = IPTCPresetRules::items(id, preset);
+    QStringList held = photo;
+    // A bag's items in any order, each as often as it stands; a seq's in order.
+    if (shape == Shape::Bag) {
+        std::sort(wanted.begin(), wanted.end());
+        std::sort(held.begin(), held.end());
+    }
+    return wanted == held;
 }
 
 bool IPTCPhotoCheck::checkPhotos(const IPTCFieldTexts& preset, const QStringList& photos,

@@ -38,6 +38,9 @@ public:
 
     // The fields of a preset that are compared.
     static QList<int> comparedFields(const IPTCFieldTexts& preset);
+    // Whether the photo's value is the preset's text: whole and exactly;
+    // a bag's items as a multiset, a seq's in order.
+    static bool sameValue(int id, const QString& preset, const QStringList& photo);
     // One photo's verdict from what reading it gave.
     static PhotoResult compare(const IPTCFieldTexts& preset, const QString& path, const IPTCPhotoData& data);
     // Every photo, read in reader helpers, done called in the order of

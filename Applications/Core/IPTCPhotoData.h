@@ -5,14 +5,14 @@
 #include "IPTCPresetRules.h"
 #include "XpError.h"
 
-// What reading one file gave: its fields from XMP and from IIM as form
-// texts, or why it could not be read. Comparing and showing are left to
+// What reading one file gave: its fields' values from XMP and from IIM,
+// whole and as they stand, or why it could not be read. Comparing and showing are left to
 // the caller, so that the reading can run in another process.
 struct IPTCPhotoData {
     XpError error; // why it could not be read
     bool hasXmp = false;
-    IPTCFieldTexts xmp;
-    IPTCFieldTexts iim;
+    IPTCFieldValues xmp;
+    IPTCFieldValues iim;
 
     bool ok() const { return error.ok(); }
     static IPTCPhotoData failure(XpError error)

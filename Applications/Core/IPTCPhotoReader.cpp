@@ -33,14 +33,12 @@ IPTCPhotoData FromBlocks(bool presetName, bool read, const XpPhotoBlocks& blocks
         if (!parsed.ok())
             return IPTCPhotoData::failure(std::move(parsed));
         data.hasXmp = true;
-        data.xmp = IPTCPresetRules::fieldTexts(file, only);
+        data.xmp = IPTCPresetRules::fieldValues(file, only);
     }
     // IIM counts where XMP has no value: a check of fields that XMP fills
     // need not decode it. Damaged IIM beside good XMP costs only the IIM.
-    const bool iimNeeded = !only || std::any_of(only->begin(), only->end(), [&data](int id) {
-        const auto it = data.xmp.find(id);
-        return it == data.xmp.end() || it->second.isEmpty();
-    });
+    const bool iimNeeded = !only ||
+                           std::any_of(only->begin(), only->end(), [&data](int id) { return !data.xmp.count(id); });
     if (iimNeeded)
         IPTCIimReader::decode(blocks.iim, data.iim);
     return data;

@@ -13,7 +13,7 @@ IPTCResult IPTCPresetFile::opened(const QString& path, const IPTCPhotoData& data
     if (!data.hasXmp)
         return IPTCResult::failure(IPTCResult::Code::CannotRead, IPTCMessages::cause(XpError(XpErrorCode::NoXmp)),
                                    path);
-    texts = data.xmp;
+    texts = IPTCPresetRules::formTexts(data.xmp);
     return IPTCResult::success();
 }
 

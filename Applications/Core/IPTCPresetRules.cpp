@@ -108,7 +108,37 @@ QString IPTCPresetRules::withoutForbiddenCharacters(const QString& text)
     return kept;
 }
 
-IPTCFieldTexts IPTCPresetRules::fieldTexts(const XMPMetaFile& file, const QList<int>* only)
+IPTCFieldValues IPTCPresetRules::fieldValues(const XMPMetaFile& file, const QList<int>* only)
+{
+    IPTCFieldValues values;
+    for (int controlId = IPTCFieldId::kFirst; controlId <= IPTCFieldId::kLast; ++controlId) {
+        if ((only && !only->contains(controlId)) || !IPTCFieldCatalogue::find(controlId))
+            continue;
+        const int code = IPTCFieldCatalogue::GetXmpPropertyType(controlId);
+        if (code == XMPPropertyType::kRating) {
+            int number = 0;
+            if (file.GetIntValue(code, number))
+                values[controlId] = QStringList{QString::number(number)};
+            continue;
+        }
+        const XMPPropertyType::Shape shape = XMPMetaFile::ShapeOf(code);
+        if (shape == XMPPropertyType::Shape::Bag || shape == XMPPropertyType::Shape::Seq) {
+            std::vector<std::string> items;
+            if (!file.GetItems(code, items))
+                continue;
+            QStringList& list = values[controlId];
+            for (const std::string& item : items)
+                list << QString::fromStdString(item);
+            continue;
+        }
+        XpString value;
+        if (file.GetValue(code, value) && !QStringFromXpString(value).isEmpty())
+            values[controlId] = QStringList{QStringFromXpString(value)};
+    }
+    return values;
+}
+
+IPTCFieldTexts IPTCPresetRules::formTexts(const IPTCFieldValues& values, const QList<int>* only)
 {
     IPTCFieldTexts texts;
     for (int controlId = IPTCFieldId::kFirst; controlId <= IPTCFieldId::kLast; ++controlId) {
@@ -118,23 +148,32 @@ IPTCFieldTexts IPTCPresetRules::fieldTexts(const XMPMetaFile& file, const QList<
         if (!info)
             continue;
         QString& text = texts[controlId];
-        const int code = IPTCFieldCatalogue::GetXmpPropertyType(controlId);
-        if (code == XMPPropertyType::kRating) {
-            int number = 0;
-            if (file.GetIntValue(code, number))
-                text = QString::number(number);
+        const auto it = values.find(controlId);
+        if (it == values.end())
             continue;
-        }
-        XpString value;
-        if (!file.GetValue(code, value))
-            continue;
-        const QString read = QStringFromXpString(value);
+        const QString read = it->second.join(", ");
         if (IPTCFieldCatalogue::isCapitalsOnly(controlId))
             text = IPTCTextRules::isCountryCodeCandidate(read) ? read.toUpper() : QString();
         else
             text = IPTCTextRules::truncated(read, info->textLimit);
     }
     return texts;
+}
+
+IPTCFieldTexts IPTCPresetRules::fieldTexts(const XMPMetaFile& file, const QList<int>* only)
+{
+    return formTexts(fieldValues(file, only), only);
+}
+
+QStringList IPTCPresetRules::items(int controlId, const QString& text)
+{
+    const XMPPropertyType::Shape shape = IPTCFieldCatalogue::valueShape(controlId);
+    if (shape != XMPPropertyType::Shape::Bag && shape != XMPPropertyType::Shape::Seq)
+        return text.isEmpty() ? QStringList() : QStringList{text};
+    QStringList list;
+    for (const std::string& item : XMPMetaFile::SplitItems(XpStringFromQString(text)))
+        list << QString::fromStdString(item);
+    return list;
 }
 
 QString IPTCPresetRules::admit(int controlId, QString& text)

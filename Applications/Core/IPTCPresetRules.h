@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -12,6 +13,9 @@ class XMPMetaFile;
 
 // The texts of the form's fields by controlId.
 using IPTCFieldTexts = std::map<int, QString>;
+// What a file holds for each field, whole and as it stands: one item, or
+// the items of a bag or seq in their order.
+using IPTCFieldValues = std::map<int, QStringList>;
 
 // How a preset moves between a file and the form's fields; the window and
 // the command line both use these rules.
@@ -29,6 +33,14 @@ public:
     // All fifty field texts from a loaded file, each held to its field's
     // rules; with only, just those fields.
     static IPTCFieldTexts fieldTexts(const XMPMetaFile& file, const QList<int>* only = nullptr);
+    // What the file holds for each field that has a value, whole.
+    static IPTCFieldValues fieldValues(const XMPMetaFile& file, const QList<int>* only = nullptr);
+    // Values as the form shows them: lists joined by ", ", each text held
+    // to its field's rules; every field has its text, empty or not.
+    static IPTCFieldTexts formTexts(const IPTCFieldValues& values, const QList<int>* only = nullptr);
+    // The items a form text stands for: for a bag or seq field, the items
+    // saving it would write; otherwise the text itself.
+    static QStringList items(int controlId, const QString& text);
     // Whether text may stand in the field: the empty text when it may,
     // otherwise why not. Country codes are turned into capitals, as the
     // form does. The one rule that typing, pasting, the command line's

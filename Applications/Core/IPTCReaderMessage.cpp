@@ -9,6 +9,8 @@ constexpr char kContentTag = 'M';
 constexpr char kAnswerTag = 'A';
 constexpr quint16 kAllFields = 0xFFFF;
 constexpr int kMaxTexts = 2 * (IPTCFieldId::kLast - IPTCFieldId::kFirst + 1);
+// Items of one field's list; the frame's size bounds their bytes.
+constexpr int kMaxItems = 65535;
 
 void PutU16(QByteArray& out, quint16 v)
 {
@@ -165,11 +167,14 @@ QByteArray IPTCReaderMessage::encodeAnswer(const IPTCPhotoData& data)
     PutU64(payload, quint64(data.error.value));
     PutText(payload, QString::fromStdString(data.error.detail));
     PutU16(payload, quint16(data.xmp.size() + data.iim.size()));
-    for (const auto* texts : {&data.xmp, &data.iim}) {
-        for (const auto& [id, text] : *texts) {
-            payload += char(texts == &data.xmp ? 0 : 1);
+    for (const auto* values : {&data.xmp, &data.iim}) {
+        for (const auto& [id, items] : *values) {
+            payload += char(values == &data.xmp ? 0 : 1);
             PutU16(payload, quint16(id));
-            PutText(payload, text);
+            const qsizetype count = std::min<qsizetype>(items.size(), kMaxItems);
+            PutU16(payload, quint16(count));
+            for (qsizetype i = 0; i < count; ++i)
+                PutText(payload, items[i]);
         }
     }
     return Frame(payload);
@@ -190,11 +195,18 @@ bool IPTCReaderMessage::decodeAnswer(const QByteArray& payload, IPTCPhotoData& d
     out.hasXmp = hasXmp;
     for (quint16 i = 0; i < count; ++i) {
         quint8 source;
-        quint16 id;
-        QString text;
-        if (!in.u8(source) || source > 1 || !in.u16(id) || !IsFieldId(id) || !in.text(text))
+        quint16 id, items;
+        if (!in.u8(source) || source > 1 || !in.u16(id) || !IsFieldId(id) || !in.u16(items))
             return false;
-        (source == 0 ? out.xmp : out.iim)[id] = text;
+        QStringList& list = (source == 0 ? out.xmp : out.iim)[id];
+        if (!list.isEmpty())
+            return false; // each field once per source
+        for (quint16 item = 0; item < items; ++item) {
+            QString text;
+            if (!in.text(text))
+                return false;
+            list << text;
+        }
     }
     if (!in.atEnd())
         return false;

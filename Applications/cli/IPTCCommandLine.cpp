@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include "IPTCCardExport.h"
 #include "IPTCCardImport.h"
@@ -582,8 +583,12 @@ int IPTCCommandLine::check(const QStringList& arguments)
     for (const QString& folder : withoutPhotos)
         print(m_err, QString("No photos in %1.\n").arg(Escaped(folder)));
     bool allOk = withoutPhotos.isEmpty();
+    qsizetype checked = 0, differing = 0, unreadable = 0;
     IPTCPhotoCheck::checkPhotos(preset, photos, readers, [&](const IPTCPhotoCheck::PhotoResult& result) {
         allOk = allOk && result.status == IPTCPhotoCheck::PhotoStatus::Ok;
+        ++checked;
+        differing += result.status == IPTCPhotoCheck::PhotoStatus::Differs;
+        unreadable += result.status == IPTCPhotoCheck::PhotoStatus::Unreadable;
         if (json) {
             print(m_out, (first ? "\n  " : ",\n  ") + JsonPhoto(result));
             first = false;
@@ -611,7 +616,17 @@ int IPTCCommandLine::check(const QStringList& arguments)
             print(m_out, line + "\n");
         }
     });
-    if (json)
+    if (json) {
         print(m_out, "\n ]\n}\n");
+    } else if (checked > 0) {
+        // The tally after the photos' lines, apart from them.
+        const QLocale english(QLocale::English);
+        QString tally = QString("%1 of %2 %3 %4")
+                            .arg(english.toString(differing), english.toString(checked),
+                                 checked == 1 ? "photo" : "photos", differing == 1 ? "differs" : "differ");
+        if (unreadable > 0)
+            tally += QString("; %1 unreadable").arg(english.toString(unreadable));
+        print(m_err, tally + ".\n");
+    }
     return allOk ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as the IIM records of a photo, decoded into
-// form texts.
+// field values.
 #include <cstdint>
 #include <string>
 
@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    IPTCFieldTexts texts;
-    IPTCIimReader::decode(std::string(reinterpret_cast<const char*>(data), size), texts);
+    IPTCFieldValues values;
+    IPTCIimReader::decode(std::string(reinterpret_cast<const char*>(data), size), values);
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "XMPPropertyType.h"
 #include "XpError.h"
@@ -38,6 +39,12 @@ public:
     bool GetValue(int type, XpString& value) const;
     void SetValue(int type, const XpString& value);
     bool GetIntValue(int type, int& value) const;
+    // The items of a bag or seq property as they stand, untrimmed and in
+    // order; false when the type is no such array or it has none.
+    bool GetItems(int type, std::vector<std::string>& items) const;
+    // The items a form text becomes when written to a bag or seq: split
+    // at commas and line breaks, trimmed, each once.
+    static std::vector<std::string> SplitItems(const XpString& text);
     void SetIntValue(int type, int value);
 
     // The path Save writes for a chosen path: the extension, whatever its

@@ -92,6 +92,16 @@ bool XMPMetaFile::GetValue(int type, XpString& value) const
     return m_xmpMetaWrapper->GetValue(type, value);
 }
 
+bool XMPMetaFile::GetItems(int type, std::vector<std::string>& items) const
+{
+    return m_xmpMetaWrapper->GetItems(type, items);
+}
+
+std::vector<std::string> XMPMetaFile::SplitItems(const XpString& text)
+{
+    return XMPMetaWrapper::SplitItems(text);
+}
+
 void XMPMetaFile::SetValue(int type, const XpString& value)
 {
     m_xmpMetaWrapper->SetValue(type, value);

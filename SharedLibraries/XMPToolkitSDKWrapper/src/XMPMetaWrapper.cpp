@@ -4,6 +4,7 @@
 
 #include <exempi/xmpconsts.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -399,10 +400,10 @@ void XMPMetaWrapper::SetStructField(const XMPPropertyDef& def, const XpString& v
     xmp_set_property(m_SXMPMeta, def.schemaNS, fieldPath.c_str(), value.GetBuffer(), 0);
 }
 
-void XMPMetaWrapper::AppendDistinctItems(const XMPPropertyDef& def, const XpString& text)
+std::vector<std::string> XMPMetaWrapper::SplitItems(const XpString& text)
 {
+    std::vector<std::string> items;
     std::string rest = NormalizeMultiValue(text.GetBuffer());
-    XMPScopedString existing;
     while (!rest.empty()) {
         std::string item;
         if (rest.size() == 1) {
@@ -416,8 +417,31 @@ void XMPMetaWrapper::AppendDistinctItems(const XMPPropertyDef& def, const XpStri
             item.swap(rest);
         }
         TrimSpaces(item);
-        if (item.empty())
-            continue;
+        if (!item.empty() && std::find(items.begin(), items.end(), item) == items.end())
+            items.push_back(std::move(item));
+    }
+    return items;
+}
+
+bool XMPMetaWrapper::GetItems(int type, std::vector<std::string>& items) const
+{
+    items.clear();
+    const XMPPropertyDef* def = Find(type);
+    if (!def || !def->isArray || def->isStructField || IsSupplementalCategory(type))
+        return false;
+    const int count = CountArrayItems(def->schemaNS, def->propPath);
+    XMPScopedString text;
+    for (int i = 1; i <= count; ++i) {
+        if (xmp_get_array_item(m_SXMPMeta, def->schemaNS, def->propPath, i, text.ptr, nullptr))
+            items.emplace_back(text.c_str());
+    }
+    return count > 0;
+}
+
+void XMPMetaWrapper::AppendDistinctItems(const XMPPropertyDef& def, const XpString& text)
+{
+    XMPScopedString existing;
+    for (const std::string& item : SplitItems(text)) {
         const int count = CountArrayItems(def.schemaNS, def.propPath);
         bool present = false;
         for (int i = 1; i <= count && !present; ++i)

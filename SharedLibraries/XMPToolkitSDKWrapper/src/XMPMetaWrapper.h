@@ -3,6 +3,8 @@
 #include <exempi/xmp.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "XMPPropertyDef.h"
 #include "XMPPropertyType.h"
@@ -22,6 +24,10 @@ public:
     virtual ~XMPMetaWrapper();
 
     bool GetValue(int type, XpString& value) const;
+    // The items of a bag or seq as they stand; false for no such array.
+    bool GetItems(int type, std::vector<std::string>& items) const;
+    // The items a text becomes when written to a bag or seq.
+    static std::vector<std::string> SplitItems(const XpString& text);
     void SetValue(int type, const XpString& value);
     bool GetIntValue(int type, int& value) const;
     void SetIntValue(int type, int value);

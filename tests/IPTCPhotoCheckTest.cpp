@@ -1,0 +1,179 @@
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include <string>
+
+#include "ExternalTool.h"
+#include "IPTCFieldId.h"
+#include "IPTCPhotoCheck.h"
+#include "IPTCPhotoReader.h"
+#include "MetadataFiles.h"
+#include "PhotoBuilder.h"
+
+namespace {
+
+using PhotoBuilder::Dataset;
+namespace F = IPTCFieldId;
+
+const std::string kUtf8Declared("\x1b%G", 3);
+
+std::string IimPhoto(const std::vector<Dataset>& datasets)
+{
+    return PhotoBuilder::Jpeg("", PhotoBuilder::Resource(0x0404, PhotoBuilder::Iim(datasets)));
+}
+
+std::string XmpPhoto(const std::string& body)
+{
+    return PhotoBuilder::Jpeg(XmpDocument(body), "");
+}
+
+QByteArray Bytes(const std::string& s)
+{
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+// The check's verdicts on photos whose metadata is set byte by byte:
+// whole values, lists item by item, nothing trimmed, each IIM value in its
+// own character set. exiftool reads the same files, to show that what the
+// photo holds is what each row says.
+class IPTCPhotoCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void verdicts_data()
+    {
+        QTest::addColumn<QByteArray>("photo");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("held"); // the photo's value as shown
+        QTest::addColumn<QString>("exiftoolTag"); // read by exiftool, items joined by '|'
+        QTest::addColumn<QString>("exiftoolValue");
+
+        const std::string longCaption(2500, 'x');
+        QTest::newRow("an IIM caption longer than the field")
+            << Bytes(IimPhoto({{2, 120, longCaption}})) << int(F::kCaption) << QString(2000, 'x') << "differs"
+            << "IIM" << QString::fromStdString(longCaption) << "IPTC:Caption-Abstract"
+            << QString::fromStdString(longCaption);
+        QTest::newRow("an XMP caption longer than the field")
+            << Bytes(XmpPhoto("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" + longCaption +
+                              "</rdf:li></rdf:Alt></dc:description>"))
+            << int(F::kCaption) << QString(2000, 'x') << "differs"
+            << "XMP" << QString::fromStdString(longCaption) << "XMP-dc:Description"
+            << QString::fromStdString(longCaption);
+
+        const std::string bag =
+            "<dc:subject><rdf:Bag><rdf:li>beta</rdf:li><rdf:li>alpha</rdf:li></rdf:Bag></dc:subject>";
+        QTest::newRow("keywords in another order") << Bytes(XmpPhoto(bag)) << int(F::kKeywords) << "alpha, beta"
+                                                   << "same"
+                                                   << "XMP"
+                                                   << "beta, alpha"
+                                                   << "XMP-dc:Subject"
+                                                   << "beta|alpha";
+        QTest::newRow("a keyword missing") << Bytes(XmpPhoto(bag)) << int(F::kKeywords) << "alpha, beta, gamma"
+                                           << "differs"
+                                           << "XMP"
+                                           << "beta, alpha"
+                                           << ""
+                                           << "";
+        QTest::newRow("a keyword twice") << Bytes(IimPhoto({{2, 25, "alpha"}, {2, 25, "alpha"}})) << int(F::kKeywords)
+                                         << "alpha"
+                                         << "differs"
+                                         << "IIM"
+                                         << "alpha, alpha"
+                                         << "IPTC:Keywords"
+                                         << "alpha|alpha";
+        QTest::newRow("a keyword with a comma in it") << Bytes(IimPhoto({{2, 25, "Washington, D.C."}, {2, 25, "USA"}}))
+                                                      << int(F::kKeywords) << "Washington, D.C., USA"
+                                                      << "differs"
+                                                      << "IIM"
+                                                      << "Washington, D.C., USA"
+                                                      << "IPTC:Keywords"
+                                                      << "Washington, D.C.|USA";
+        const std::string creators = "<dc:creator><rdf:Seq><rdf:li>B</rdf:li><rdf:li>A</rdf:li></rdf:Seq></dc:creator>";
+        QTest::newRow("creators in another order") << Bytes(XmpPhoto(creators)) << int(F::kCreator) << "A, B"
+                                                   << "differs"
+                                                   << "XMP"
+                                                   << "B, A"
+                                                   << "XMP-dc:Creator"
+                                                   << "B|A";
+        QTest::newRow("creators in order") << Bytes(XmpPhoto(creators)) << int(F::kCreator) << "B, A"
+                                           << "same"
+                                           << "XMP"
+                                           << "B, A"
+                                           << ""
+                                           << "";
+
+        QTest::newRow("a trailing space on both sides") << Bytes(IimPhoto({{2, 90, "Z\xC3\xBCrich "}})) << int(F::kCity)
+                                                        << QString::fromUtf8("Z\u00fcrich ") << "same"
+                                                        << "IIM" << QString::fromUtf8("Z\u00fcrich ") << ""
+                                                        << "";
+        QTest::newRow("a trailing space in the photo only")
+            << Bytes(XmpPhoto("<photoshop:City>Oslo </photoshop:City>")) << int(F::kCity) << "Oslo"
+            << "differs"
+            << "XMP"
+            << "Oslo "
+            << ""
+            << ""; // exiftool's plain output drops the space
+        QTest::newRow("a city of one space") << Bytes(IimPhoto({{2, 90, " "}})) << int(F::kCity) << "Oslo"
+                                             << "differs"
+                                             << "IIM"
+                                             << " "
+                                             << ""
+                                             << "";
+
+        // Without 1:90, each value on its own: Windows-1252 where it is not UTF-8.
+        const std::string mixed = IimPhoto({{2, 105, "\x93Quote\x94 \x80 \x96 \x92"}, {2, 90, "Z\xC3\xBCrich"}});
+        QTest::newRow("Windows-1252 beside UTF-8: the Windows-1252 value")
+            << Bytes(mixed) << int(F::kHeadline) << QString::fromUtf8("\u201cQuote\u201d \u20ac \u2013 \u2019")
+            << "same"
+            << "IIM" << QString::fromUtf8("\u201cQuote\u201d \u20ac \u2013 \u2019") << "IPTC:Headline"
+            << QString::fromUtf8("\u201cQuote\u201d \u20ac \u2013 \u2019");
+        QTest::newRow("Windows-1252 beside UTF-8: the UTF-8 value")
+            << Bytes(mixed) << int(F::kCity) << QString::fromUtf8("Z\u00fcrich") << "same"
+            << "IIM" << QString::fromUtf8("Z\u00fcrich") << ""
+            << "";
+        // Declared UTF-8: a value cut inside a character spoils that value only.
+        const std::string declared = IimPhoto({{1, 90, kUtf8Declared}, {2, 105, "Caf\xC3"}, {2, 90, "Z\xC3\xBCrich"}});
+        QTest::newRow("declared UTF-8, another value cut short")
+            << Bytes(declared) << int(F::kCity) << QString::fromUtf8("Z\u00fcrich") << "same"
+            << "IIM" << QString::fromUtf8("Z\u00fcrich") << "IPTC:City" << QString::fromUtf8("Z\u00fcrich");
+    }
+
+    void verdicts()
+    {
+        QFETCH(QByteArray, photo);
+        QFETCH(int, field);
+        QFETCH(QString, preset);
+        QFETCH(QString, status);
+        QFETCH(QString, source);
+        QFETCH(QString, held);
+        QFETCH(QString, exiftoolTag);
+        QFETCH(QString, exiftoolValue);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("shot.jpg");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(photo);
+        file.close();
+
+        const IPTCFieldTexts texts{{F::kPresetName, "P"}, {field, preset}};
+        const IPTCPhotoCheck::PhotoResult result = IPTCPhotoCheck::compare(texts, path, IPTCPhotoReader::read(path));
+        QCOMPARE(result.fields.size(), 1);
+        const IPTCPhotoCheck::FieldResult& verdict = result.fields.first();
+        QCOMPARE(IPTCPhotoCheck::text(verdict.status), status);
+        QCOMPARE(verdict.source, source);
+        QCOMPARE(verdict.photo, held);
+
+        if (!exiftoolTag.isEmpty())
+            QCOMPARE(QString::fromStdString(ExiftoolTag(path.toStdString(), exiftoolTag.toStdString())), exiftoolValue);
+    }
+};
+
+QTEST_GUILESS_MAIN(IPTCPhotoCheckTest)
+#include "IPTCPhotoCheckTest.moc"
