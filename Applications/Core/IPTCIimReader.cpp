@@ -47,7 +47,7 @@ QString IPTCIimReader::decodeText(const std::string& bytes, bool utf8Declared)
 {
     const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(view);
+    QString text = utf8.decode(view);
     if (utf8Declared || !utf8.hasError())
         return text;
     QStringDecoder windows1252("windows-1252", QStringDecoder::Flag::Stateless);

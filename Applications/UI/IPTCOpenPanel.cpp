@@ -35,7 +35,7 @@ void IPTCOpenPanel::accept()
     if (!chosen.isEmpty() && chosen.first() != IPTCFileName::fromQtPath(chosen.first()) &&
         ::stat(IPTCFileName::encode(IPTCFileName::fromQtPath(chosen.first())).constData(), &info) == 0 &&
         S_ISREG(info.st_mode)) {
-        QDialog::accept();
+        done(QDialog::Accepted);
         return;
     }
     QFileDialog::accept();
