@@ -31,9 +31,9 @@ void IPTCOpenPanel::accept()
     }
     // Qt looks for a name that is not UTF-8 under the wrong bytes and
     // reports it missing; the name on disk is found here instead.
+    const QString onDisk = chosen.isEmpty() ? QString() : IPTCFileName::fromQtPath(chosen.first());
     struct stat info { };
-    if (!chosen.isEmpty() && chosen.first() != IPTCFileName::fromQtPath(chosen.first()) &&
-        ::stat(IPTCFileName::encode(IPTCFileName::fromQtPath(chosen.first())).constData(), &info) == 0 &&
+    if (!chosen.isEmpty() && onDisk != chosen.first() && ::stat(IPTCFileName::encode(onDisk).constData(), &info) == 0 &&
         S_ISREG(info.st_mode)) {
         done(QDialog::Accepted);
         return;
