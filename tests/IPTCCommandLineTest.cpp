@@ -473,7 +473,9 @@ private slots:
         if (!QFile::exists(Fixture("README.md")))
             QSKIP("the shared fixtures folder is absent");
         const QJsonObject utf16 = ShowJson(Fixture("exiftool-XMP.jpg")); // a UTF-16 packet
-        QCOMPARE(utf16.value("2000").toString(), QString("UTF-16 (big-endian) encoded XMP"));
+        // Its Exif ImageDescription counts before the XMP caption, as the
+        // reconciliation rule says (exiftool -use MWG agrees).
+        QCOMPARE(utf16.value("2000").toString(), QString("A witty caption"));
         QCOMPARE(utf16.value("2003").toString(), QString("ExifTool, Test, XMP"));
         QCOMPARE(utf16.value("2034").toString(), QString("amazing"));
         QCOMPARE(utf16.value("2036").toString(), QString("utilities"));
@@ -485,8 +487,17 @@ private slots:
         QCOMPARE(plus.value("2010").toString(), QString::fromUtf8("Copyright \u00a9 2016 Phil Harvey"));
 
         QCOMPARE(RunCli({"show", Fixture("exiftool-XMP.xmp")}).exitCode, 0);
-        for (const char* noXmp : {"exiftool-IPTC.jpg", "exiftool-ExifTool.tif"})
-            QCOMPARE(RunCli({"show", Fixture(noXmp)}).exitCode, 1);
+        // Photos without XMP show their IIM and Exif, as exiftool -use MWG reads them.
+        const QJsonObject iim = ShowJson(Fixture("exiftool-IPTC.jpg"));
+        QCOMPARE(iim.value("2000").toString(), QString("A witty caption"));
+        QCOMPARE(iim.value("2003").toString(), QString("ExifTool, Test, IPTC"));
+        QCOMPARE(iim.value("2008").toString(), QString("Phil Harvey"));
+        QCOMPARE(iim.value("2016").toString(), QString("Kingston"));
+        QCOMPARE(iim.value("2018").toString(), QString("Ont"));
+        const QJsonObject exif = ShowJson(Fixture("exiftool-ExifTool.tif"));
+        QCOMPARE(exif.value("2000").toString(), QString("The picture caption"));
+        QCOMPARE(exif.value("2008").toString(), QString("I'm the author"));
+        QCOMPARE(exif.value("2010").toString(), QString("Copyright notice"));
     }
 
     void cartAndExport()

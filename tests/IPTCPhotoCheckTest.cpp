@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "IPTCFieldId.h"
 #include "IPTCPhotoCheck.h"
 #include "IPTCPhotoReader.h"
+#include "IPTCReconciliation.h"
 #include "MetadataFiles.h"
 #include "PhotoBuilder.h"
 
@@ -172,6 +174,102 @@ private slots:
 
         if (!exiftoolTag.isEmpty())
             QCOMPARE(QString::fromStdString(ExiftoolTag(path.toStdString(), exiftoolTag.toStdString())), exiftoolValue);
+    }
+
+    // Which value counts where the photo holds several: Exif first unless
+    // blank, then XMP unless the IIM's digest shows the IIM changed after
+    // it. exiftool -use MWG reads each photo the same way.
+    void whichValueCounts_data()
+    {
+        QTest::addColumn<QByteArray>("photo");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("otherSource");
+        QTest::addColumn<QString>("mwgTag");
+
+        const auto photo = [](const std::string& xmpCity, const std::string& iimCity, const char* digest,
+                              const std::string& exif = "") {
+            const std::string iim = iimCity.empty() ? "" : PhotoBuilder::Iim({{2, 90, iimCity}});
+            std::string resources = iim.empty() ? "" : PhotoBuilder::Resource(0x0404, iim);
+            const QByteArray current = QCryptographicHash::hash(Bytes(iim), QCryptographicHash::Md5);
+            if (std::string(digest) == "current")
+                resources += PhotoBuilder::Resource(0x0425, current.toStdString());
+            else if (std::string(digest) == "stale")
+                resources += PhotoBuilder::Resource(0x0425, std::string(16, '\x55'));
+            return Bytes(PhotoBuilder::Jpeg(
+                xmpCity.empty() ? "" : XmpDocument("<photoshop:City>" + xmpCity + "</photoshop:City>"), resources,
+                exif));
+        };
+        QTest::newRow("both agree") << photo("Oslo", "Oslo", "current") << int(F::kCity) << "Oslo"
+                                    << "XMP"
+                                    << ""
+                                    << "MWG:City";
+        QTest::newRow("they disagree, the digest is current")
+            << photo("Oslo", "Bergen", "current") << int(F::kCity) << "Oslo"
+            << "XMP"
+            << "IIM"
+            << "MWG:City";
+        QTest::newRow("they disagree, the digest is stale")
+            << photo("Oslo", "Bergen", "stale") << int(F::kCity) << "Bergen"
+            << "IIM"
+            << "XMP"
+            << "MWG:City";
+        QTest::newRow("they disagree, no digest") << photo("Oslo", "Bergen", "none") << int(F::kCity) << "Oslo"
+                                                  << "XMP"
+                                                  << "IIM"
+                                                  << "MWG:City";
+        QTest::newRow("IIM only") << photo("", "Bergen", "none") << int(F::kCity) << "Bergen"
+                                  << "IIM"
+                                  << ""
+                                  << "MWG:City";
+        QTest::newRow("XMP only") << photo("Oslo", "", "none") << int(F::kCity) << "Oslo"
+                                  << "XMP"
+                                  << ""
+                                  << "MWG:City";
+
+        const auto creator = [](const std::string& artist) {
+            return Bytes(
+                PhotoBuilder::Jpeg(XmpDocument("<dc:creator><rdf:Seq><rdf:li>Ann</rdf:li></rdf:Seq></dc:creator>"), "",
+                                   PhotoBuilder::Exif({{0x013B, artist}})));
+        };
+        QTest::newRow("Exif Artist before XMP") << creator("Camera Owner") << int(F::kCreator) << "Camera Owner"
+                                                << "Exif"
+                                                << "XMP"
+                                                << "MWG:Creator";
+        QTest::newRow("a blank Exif Artist") << creator("   ") << int(F::kCreator) << "Ann"
+                                             << "XMP"
+                                             << "Exif"
+                                             << "MWG:Creator";
+    }
+
+    void whichValueCounts()
+    {
+        QFETCH(QByteArray, photo);
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(QString, source);
+        QFETCH(QString, otherSource);
+        QFETCH(QString, mwgTag);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("shot.jpg");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(photo);
+        file.close();
+
+        const IPTCPhotoData data = IPTCPhotoReader::read(path);
+        const IPTCReconciliation::Choice choice = IPTCReconciliation::choose(data, field);
+        QCOMPARE(choice.value.join(", "), value);
+        QCOMPARE(choice.source, source);
+        QCOMPARE(choice.otherSource, otherSource);
+        // What the form and show get is the same value.
+        QCOMPARE(IPTCReconciliation::values(data).at(field).join(", "), value);
+        QCOMPARE(QString::fromStdString(RunCommand("exiftool -use MWG -s3 -" + mwgTag.toStdString() + " " +
+                                                   ShellQuote(path.toStdString())))
+                     .trimmed(),
+                 value);
     }
 };
 

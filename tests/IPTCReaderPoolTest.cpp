@@ -167,6 +167,9 @@ private slots:
         data.xmp[IPTCFieldId::kHeadline] = QStringList{"Zürich "};
         // List items whole, a comma inside one included.
         data.iim[IPTCFieldId::kKeywords] = QStringList{"Washington, D.C.", "USA"};
+        data.hasIim = true;
+        data.iimStale = true;
+        data.exif[IPTCFieldId::kCreator] = QStringList{"Cam"};
         QByteArray stream = IPTCReaderMessage::encodeAnswer(data);
         QByteArray payload;
         QCOMPARE(IPTCReaderMessage::takeFrame(stream, payload), 1);
@@ -175,6 +178,8 @@ private slots:
         QVERIFY(IPTCReaderMessage::decodeAnswer(payload, back));
         QCOMPARE(back.xmp, data.xmp);
         QCOMPARE(back.iim, data.iim);
+        QCOMPARE(back.exif, data.exif);
+        QVERIFY(back.hasIim && back.iimStale);
 
         const auto withByte = [&](qsizetype at, char value) {
             QByteArray changed = payload;
@@ -188,8 +193,10 @@ private slots:
             withByte(0, 'R'), // a request, not an answer
             withByte(1, char(0xFF)), // no such error code
             withByte(2, 2), // hasXmp is 0 or 1
+            withByte(3, 3), // the IIM's state is 0, 1 or 2
             withByte(payload.size() - 7, char(0x7F)), // a text longer than the message
-            withByte(payload.size() - 29, 5), // more items than it holds
+            withByte(payload.size() - 12, 3), // no such source
+            withByte(payload.size() - 41, 5), // more items than it holds
         };
         for (const QByteArray& bad : broken)
             QVERIFY2(!IPTCReaderMessage::decodeAnswer(bad, back), bad.toHex().constData());

@@ -13,6 +13,7 @@
 #include "IPTCFileName.h"
 #include "IPTCMessages.h"
 #include "IPTCReaderPool.h"
+#include "IPTCReconciliation.h"
 #include "XpFileKind.h"
 
 namespace {
@@ -99,21 +100,15 @@ IPTCPhotoCheck::PhotoResult IPTCPhotoCheck::compare(const IPTCFieldTexts& preset
         FieldResult field;
         field.id = id;
         field.preset = preset.at(id);
-        const auto fromXmp = data.xmp.find(id);
-        const auto fromIim = data.iim.find(id);
-        QStringList photo;
-        if (fromXmp != data.xmp.end() && !fromXmp->second.isEmpty()) {
-            photo = fromXmp->second;
-            field.source = "XMP";
-        } else if (fromIim != data.iim.end() && !fromIim->second.isEmpty()) {
-            photo = fromIim->second;
-            field.source = "IIM";
-        }
-        field.photo = photo.join(", ");
+        const IPTCReconciliation::Choice choice = IPTCReconciliation::choose(data, id);
+        field.photo = choice.value.join(", ");
+        field.source = choice.source;
+        field.other = choice.other.join(", ");
+        field.otherSource = choice.otherSource;
         if (field.source.isEmpty())
             field.status = FieldStatus::Missing;
         else
-            field.status = sameValue(id, field.preset, photo) ? FieldStatus::Same : FieldStatus::Differs;
+            field.status = sameValue(id, field.preset, choice.value) ? FieldStatus::Same : FieldStatus::Differs;
         if (field.status != FieldStatus::Same)
             ++result.differing;
         ++result.compared;

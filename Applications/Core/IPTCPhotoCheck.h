@@ -12,8 +12,8 @@
 #include "IPTCReaderPool.h"
 
 // Whether test shots carry a preset: every field the preset fills (but its
-// own Preset Name, which cameras do not embed) is compared, as form texts,
-// with what the photo carries in XMP, or in IIM where XMP has no value.
+// own Preset Name, which cameras do not embed) is compared with the value
+// the photo counts by IPTCReconciliation's rule (Exif, XMP or IIM).
 class IPTCPhotoCheck {
 public:
     enum class FieldStatus { Same, Differs, Missing };
@@ -24,7 +24,9 @@ public:
         FieldStatus status = FieldStatus::Missing;
         QString preset;
         QString photo;
-        QString source; // "XMP" or "IIM": where the photo's value came from
+        QString source; // "XMP", "IIM" or "Exif": where the photo's value came from
+        QString other; // another source's value, where they disagree
+        QString otherSource;
     };
 
     struct PhotoResult {

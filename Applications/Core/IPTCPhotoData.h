@@ -11,8 +11,15 @@
 struct IPTCPhotoData {
     XpError error; // why it could not be read
     bool hasXmp = false;
+    bool hasIim = false;
+    // Photoshop's digest of the IIM no longer matches it: the IIM was
+    // changed after the XMP was written beside it.
+    bool iimStale = false;
     IPTCFieldValues xmp;
     IPTCFieldValues iim;
+    // Exif's ImageDescription, Artist and Copyright, under the fields they
+    // stand for (Caption, Creator, Copyright Notice).
+    IPTCFieldValues exif;
 
     bool ok() const { return error.ok(); }
     static IPTCPhotoData failure(XpError error)

@@ -8,6 +8,11 @@
 #include <cerrno>
 #include <string>
 
+#include <QCryptographicHash>
+
+#include <QCryptographicHash>
+
+#include "IPTCFieldId.h"
 #include "IPTCFileName.h"
 #include "IPTCIimReader.h"
 #include "XMPMetaFile.h"
@@ -35,12 +40,26 @@ IPTCPhotoData FromBlocks(bool presetName, bool read, const XpPhotoBlocks& blocks
         data.hasXmp = true;
         data.xmp = IPTCPresetRules::fieldValues(file, only);
     }
-    // IIM counts where XMP has no value: a check of fields that XMP fills
-    // need not decode it. Damaged IIM beside good XMP costs only the IIM.
-    const bool iimNeeded = !only ||
+    data.hasIim = !blocks.iim.empty();
+    if (data.hasIim && blocks.iimDigest.size() == 16) {
+        const QByteArray first(blocks.iim.data(), qsizetype(std::min(blocks.iimFirstBlock, blocks.iim.size())));
+        data.iimStale = QCryptographicHash::hash(first, QCryptographicHash::Md5) !=
+                        QByteArray(blocks.iimDigest.data(), qsizetype(blocks.iimDigest.size()));
+    }
+    // IIM counts where XMP has no value or the IIM changed after it: a check
+    // of fields that current XMP fills need not decode it. Damaged IIM
+    // beside good XMP costs only the IIM.
+    const bool iimNeeded = data.iimStale || !only ||
                            std::any_of(only->begin(), only->end(), [&data](int id) { return !data.xmp.count(id); });
     if (iimNeeded)
         IPTCIimReader::decode(blocks.iim, data.iim);
+    const std::pair<int, const std::string*> exif[] = {{IPTCFieldId::kCaption, &blocks.exifDescription},
+                                                       {IPTCFieldId::kCreator, &blocks.exifArtist},
+                                                       {IPTCFieldId::kCopyrightNotice, &blocks.exifCopyright}};
+    for (const auto& [id, bytes] : exif) {
+        if (!bytes->empty() && (!only || only->contains(id)))
+            data.exif[id] = QStringList{IPTCIimReader::decodeText(*bytes, false)};
+    }
     return data;
 }
 

@@ -4,16 +4,18 @@
 #include "IPTCMessages.h"
 #include "IPTCPhotoReader.h"
 #include "IPTCReaderPool.h"
+#include "IPTCReconciliation.h"
 #include "XMPMetaFile.h"
 
 IPTCResult IPTCPresetFile::opened(const QString& path, const IPTCPhotoData& data, IPTCFieldTexts& texts)
 {
     if (!data.ok())
         return IPTCResult::failure(IPTCResult::Code::CannotRead, IPTCMessages::cause(data.error), path);
-    if (!data.hasXmp)
+    if (!IPTCReconciliation::holdsAny(data))
         return IPTCResult::failure(IPTCResult::Code::CannotRead, IPTCMessages::cause(XpError(XpErrorCode::NoXmp)),
                                    path);
-    texts = IPTCPresetRules::formTexts(data.xmp);
+    // A photo's values as the check counts them: its IIM and Exif too.
+    texts = IPTCPresetRules::formTexts(IPTCReconciliation::values(data));
     return IPTCResult::success();
 }
 

@@ -164,12 +164,14 @@ QByteArray IPTCReaderMessage::encodeAnswer(const IPTCPhotoData& data)
     QByteArray payload(1, kAnswerTag);
     payload += char(data.error.code);
     payload += char(data.hasXmp ? 1 : 0);
+    payload += char(!data.hasIim ? 0 : data.iimStale ? 2 : 1);
     PutU64(payload, quint64(data.error.value));
     PutText(payload, QString::fromStdString(data.error.detail));
-    PutU16(payload, quint16(data.xmp.size() + data.iim.size()));
-    for (const auto* values : {&data.xmp, &data.iim}) {
-        for (const auto& [id, items] : *values) {
-            payload += char(values == &data.xmp ? 0 : 1);
+    PutU16(payload, quint16(data.xmp.size() + data.iim.size() + data.exif.size()));
+    const IPTCFieldValues* sources[] = {&data.xmp, &data.iim, &data.exif};
+    for (int source = 0; source < 3; ++source) {
+        for (const auto& [id, items] : *sources[source]) {
+            payload += char(source);
             PutU16(payload, quint16(id));
             const qsizetype count = std::min<qsizetype>(items.size(), kMaxItems);
             PutU16(payload, quint16(count));
@@ -183,22 +185,26 @@ QByteArray IPTCReaderMessage::encodeAnswer(const IPTCPhotoData& data)
 bool IPTCReaderMessage::decodeAnswer(const QByteArray& payload, IPTCPhotoData& data)
 {
     Cursor in(payload);
-    quint8 tag, code, hasXmp;
+    quint8 tag, code, hasXmp, iimState;
     quint64 value;
     QString detail;
     quint16 count;
     IPTCPhotoData out;
     if (!in.u8(tag) || tag != kAnswerTag || !in.u8(code) || code > quint8(XpErrorCode::Last) || !in.u8(hasXmp) ||
-        hasXmp > 1 || !in.u64(value) || !in.text(detail) || !in.u16(count) || count > kMaxTexts)
+        hasXmp > 1 || !in.u8(iimState) || iimState > 2 || !in.u64(value) || !in.text(detail) || !in.u16(count) ||
+        count > kMaxTexts)
         return false;
     out.error = XpError(XpErrorCode(code), qint64(value), detail.toStdString());
     out.hasXmp = hasXmp;
+    out.hasIim = iimState > 0;
+    out.iimStale = iimState == 2;
+    IPTCFieldValues* sources[] = {&out.xmp, &out.iim, &out.exif};
     for (quint16 i = 0; i < count; ++i) {
         quint8 source;
         quint16 id, items;
-        if (!in.u8(source) || source > 1 || !in.u16(id) || !IsFieldId(id) || !in.u16(items))
+        if (!in.u8(source) || source > 2 || !in.u16(id) || !IsFieldId(id) || !in.u16(items))
             return false;
-        QStringList& list = (source == 0 ? out.xmp : out.iim)[id];
+        QStringList& list = (*sources[source])[id];
         if (!list.isEmpty())
             return false; // each field once per source
         for (quint16 item = 0; item < items; ++item) {

@@ -248,7 +248,12 @@ void IPTCCheckPhotosWindowController::showResult(int column, const IPTCPhotoChec
         auto* item = new QTableWidgetItem(StatusIcon(field.status), IPTCPhotoCheck::text(field.status));
         QString tip = "Preset: " + field.preset;
         tip += field.source.isEmpty() ? "\nPhoto: (none)" : "\nPhoto: " + field.photo + " (" + field.source + ")";
+        if (!field.otherSource.isEmpty())
+            tip += "\nAlso in the photo: " + field.other + " (" + field.otherSource + ")";
         item->setToolTip(tip);
+        // A screen reader hears the verdict with both values and the source.
+        item->setData(Qt::AccessibleTextRole,
+                      IPTCPhotoCheck::text(field.status) + ". " + QString(tip).replace('\n', ". "));
         m_table->setItem(row + 1, column, item);
     }
     ++m_done;

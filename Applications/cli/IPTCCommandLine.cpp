@@ -159,6 +159,10 @@ QString JsonPhoto(const IPTCPhotoCheck::PhotoResult& result)
             {"status", IPTCPhotoCheck::text(field.status)}, {"preset", field.preset}, {"photo", field.photo}};
         if (!field.source.isEmpty())
             entry.insert("source", field.source);
+        if (!field.otherSource.isEmpty()) {
+            entry.insert("other", field.other);
+            entry.insert("otherSource", field.otherSource);
+        }
         fields.insert(QString::number(field.id), entry);
     }
     QJsonObject photo{{"path", result.path}, {"status", IPTCPhotoCheck::text(result.status)}, {"fields", fields}};
@@ -613,6 +617,8 @@ int IPTCCommandLine::check(const QStringList& arguments)
                            Escaped(field.preset) + "\"";
             if (field.status == IPTCPhotoCheck::FieldStatus::Differs)
                 line += ", photo \"" + Escaped(field.photo) + "\" (" + field.source + ")";
+            if (!field.otherSource.isEmpty())
+                line += ", " + field.otherSource + " \"" + Escaped(field.other) + "\"";
             print(m_out, line + "\n");
         }
     });

@@ -13,6 +13,12 @@ struct XpPhotoBlocks {
     std::string xmp; // a sidecar's whole document, or a photo's XMP packet
     std::string iim; // IIM records: every Photoshop IPTC resource, or TIFF's IPTC tag
     std::string iimDigest; // Photoshop's digest of the IIM (resource 0x0425), when present
+    size_t iimFirstBlock = 0; // the first IPTC block's length: iim's first bytes, which the digest covers
+    // Exif's ImageDescription, Artist and Copyright (IFD0), as stored up to
+    // the first NUL; empty where absent.
+    std::string exifDescription;
+    std::string exifArtist;
+    std::string exifCopyright;
 };
 
 // Tagwell's own bounded readers: a file is opened once, without blocking and

@@ -115,13 +115,55 @@ void ReadImageResources(const std::string& blocks, XpPhotoBlocks& out)
         at += 4;
         if (length > n - at)
             return;
-        if (id == 0x0404 && out.iim.size() + length <= XpPhotoReader::kMaxIimBytes)
+        if (id == 0x0404 && out.iim.size() + length <= XpPhotoReader::kMaxIimBytes) {
+            if (out.iim.empty())
+                out.iimFirstBlock = length;
             out.iim.append(blocks, at, length);
-        else if (id == 0x0425 && length == 16)
+        } else if (id == 0x0425 && length == 16)
             out.iimDigest.assign(blocks, at, length);
         i = at + length + (length & 1);
         if (i > n)
             return;
+    }
+}
+
+// The three texts of IFD0 that take part in the reconciliation with IIM and
+// XMP, from a TIFF structure that lies between base and end of the file.
+void ReadExifTexts(Source& source, uint64_t base, uint64_t end, XpPhotoBlocks& out)
+{
+    constexpr size_t kMaxText = 64 << 10;
+    unsigned char header[8];
+    if (end < base + 8 || !source.Read(base, 8, header) || (header[0] != 'I' && header[0] != 'M'))
+        return;
+    const bool big = header[0] == 'M';
+    const auto u16 = [big](const unsigned char* p) { return big ? Be16(p) : uint16_t(p[1] << 8 | p[0]); };
+    const auto u32 = [big](const unsigned char* p) {
+        return big ? Be32(p) : uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+    };
+    const uint64_t directory = base + u32(header + 4);
+    unsigned char countBytes[2];
+    if (directory + 2 > end || !source.Read(directory, 2, countBytes))
+        return;
+    const uint16_t count = u16(countBytes);
+    std::string entries;
+    if (directory + 2 + uint64_t(count) * 12 > end || !source.Read(directory + 2, size_t(count) * 12, entries))
+        return;
+    for (uint16_t i = 0; i < count; ++i) {
+        const auto* entry = reinterpret_cast<const unsigned char*>(entries.data()) + size_t(i) * 12;
+        const uint16_t tag = u16(entry);
+        std::string* text = tag == 0x010E   ? &out.exifDescription
+                            : tag == 0x013B ? &out.exifArtist
+                            : tag == 0x8298 ? &out.exifCopyright
+                                            : nullptr;
+        const uint32_t length = u32(entry + 4);
+        if (!text || u16(entry + 2) != 2 || length == 0 || length > kMaxText)
+            continue;
+        const uint64_t offset = length <= 4 ? directory + 2 + uint64_t(i) * 12 + 8 : base + u32(entry + 8);
+        if (offset > end || length > end - offset || !source.Read(offset, length, *text)) {
+            text->clear();
+            continue;
+        }
+        text->resize(std::strlen(text->c_str()));
     }
 }
 
@@ -134,6 +176,7 @@ bool ReadJpeg(Source& source, XpPhotoBlocks& out, XpError& error)
     static const char kPhotoshopSignature[] = "Photoshop 3.0"; // and its NUL: 14 bytes
     std::string photoshop;
     std::string payload;
+    bool exifSeen = false;
     uint64_t at = 2;
     unsigned char marker[4];
     // Segments up to the image data; a broken one ends the walk with what
@@ -162,7 +205,11 @@ bool ReadJpeg(Source& source, XpPhotoBlocks& out, XpError& error)
         // A segment's signature first; its body only when it is one of ours
         // (Exif and thumbnails are never copied).
         unsigned char signature[sizeof kXmpSignature];
-        if (code == 0xE1 && out.xmp.empty() && size > sizeof kXmpSignature) {
+        if (code == 0xE1 && !exifSeen && size > 6 && source.Read(start, 6, signature) &&
+            std::memcmp(signature, "Exif\0\0", 6) == 0) {
+            exifSeen = true;
+            ReadExifTexts(source, start + 6, start + size, out);
+        } else if (code == 0xE1 && out.xmp.empty() && size > sizeof kXmpSignature) {
             if (!source.Read(start, sizeof kXmpSignature, signature))
                 break;
             if (std::memcmp(signature, kXmpSignature, sizeof kXmpSignature) == 0 &&
@@ -262,8 +309,11 @@ bool ReadTiff(Source& source, XpPhotoBlocks& out, XpError& error)
     const std::string own = out.iim;
     out.iim.clear();
     ReadImageResources(photoshop, out);
-    if (!own.empty())
+    if (!own.empty()) {
         out.iim = own;
+        out.iimFirstBlock = own.size();
+    }
+    ReadExifTexts(source, 0, source.Size(), out);
     return true;
 }
 

@@ -16,8 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             QByteArray back;
             IPTCPhotoData reread;
             if (IPTCReaderMessage::takeFrame(again, back) != 1 || !IPTCReaderMessage::decodeAnswer(back, reread) ||
-                reread.xmp != answer.xmp || reread.iim != answer.iim || reread.error.code != answer.error.code ||
-                reread.error.value != answer.error.value || reread.error.detail != answer.error.detail)
+                reread.xmp != answer.xmp || reread.iim != answer.iim || reread.exif != answer.exif ||
+                reread.hasIim != answer.hasIim || reread.iimStale != answer.iimStale ||
+                reread.error.code != answer.error.code || reread.error.value != answer.error.value ||
+                reread.error.detail != answer.error.detail)
                 __builtin_trap();
         }
         IPTCReaderMessage::Request request;

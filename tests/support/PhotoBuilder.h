@@ -55,11 +55,36 @@ inline std::string Segment(char marker, const std::string& payload)
     return out + payload;
 }
 
-// A JPEG with an XMP packet (none when empty) and Photoshop resources
-// (none when empty), then a tiny image's markers.
-inline std::string Jpeg(const std::string& xmpPacket, const std::string& resources)
+// An Exif block (for APP1): a little-endian TIFF whose IFD0 holds the given
+// ASCII tags (0x010E ImageDescription, 0x013B Artist, 0x8298 Copyright).
+inline std::string Exif(const std::vector<std::pair<uint16_t, std::string>>& tags)
+{
+    const auto le16 = [](uint32_t v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; };
+    const auto le32 = [&](uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); };
+    std::string tiff = "II" + le16(42) + le32(8) + le16(uint32_t(tags.size()));
+    uint32_t data = uint32_t(8 + 2 + tags.size() * 12 + 4);
+    std::string values;
+    for (const auto& [tag, text] : tags) {
+        const std::string value = text + '\0';
+        tiff += le16(tag) + le16(2) + le32(uint32_t(value.size()));
+        if (value.size() <= 4) {
+            tiff += value + std::string(4 - value.size(), '\0');
+        } else {
+            tiff += le32(data + uint32_t(values.size()));
+            values += value;
+        }
+    }
+    return std::string("Exif\0\0", 6) + tiff + le32(0) + values;
+}
+
+// A JPEG with an XMP packet (none when empty), Photoshop resources (none
+// when empty) and an Exif block (none when empty), then a tiny image's
+// markers.
+inline std::string Jpeg(const std::string& xmpPacket, const std::string& resources, const std::string& exif = "")
 {
     std::string out("\xFF\xD8", 2);
+    if (!exif.empty())
+        out += Segment('\xE1', exif);
     if (!xmpPacket.empty())
         out += Segment('\xE1', std::string("http://ns.adobe.com/xap/1.0/\0", 29) + xmpPacket);
     if (!resources.empty())
