@@ -144,6 +144,32 @@ private slots:
         QTest::newRow("declared UTF-8, another value cut short")
             << Bytes(declared) << int(F::kCity) << QString::fromUtf8("Z\u00fcrich") << "same"
             << "IIM" << QString::fromUtf8("Z\u00fcrich") << "IPTC:City" << QString::fromUtf8("Z\u00fcrich");
+        // References, of which the XMP fields hold a part.
+        QTest::newRow("an object attribute reference")
+            << Bytes(IimPhoto({{2, 4, "IPTC:011:Feature"}})) << int(F::kIntellectualGenre) << "Feature"
+            << "same"
+            << "IIM"
+            << "Feature"
+            << "IPTC:ObjectAttributeReference"
+            << "IPTC:011:Feature";
+        QTest::newRow("subject references")
+            << Bytes(IimPhoto({{2, 12, "IPTC:15000000:Sport"}, {2, 12, "IPTC:04000000:Economy"}}))
+            << int(F::kSubjectCode) << "04000000, 15000000"
+            << "same"
+            << "IIM"
+            << "15000000, 04000000"
+            << "IPTC:SubjectReference"
+            << "IPTC:15000000:Sport|IPTC:04000000:Economy";
+        // Records split over two IPTC resources: both are read.
+        QTest::newRow("a second IPTC resource")
+            << Bytes(PhotoBuilder::Jpeg("", PhotoBuilder::Resource(0x0404, PhotoBuilder::Iim({{2, 25, "one"}})) +
+                                                PhotoBuilder::Resource(0x0404, PhotoBuilder::Iim({{2, 25, "two"}}))))
+            << int(F::kKeywords) << "one, two"
+            << "same"
+            << "IIM"
+            << "one, two"
+            << ""
+            << "";
     }
 
     void verdicts()

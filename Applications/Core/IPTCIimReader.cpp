@@ -16,6 +16,21 @@ namespace {
 namespace F = IPTCFieldId;
 
 const char kSupplementalCategory[] = "Iptc.Application2.SuppCategory";
+// References: "IPR:number:name..." (2:04) and "IPR:code:names..." (2:12).
+const char kObjectAttribute[] = "Iptc.Application2.ObjectAttribute";
+const char kSubjectReference[] = "Iptc.Application2.Subject";
+
+// The part of a reference that the XMP field holds: the genre's name, or
+// the subject's code. A value not in that form stands as it is.
+QString ReferencePart(const std::string& key, const QString& value)
+{
+    const QStringList parts = value.split(':');
+    if (key == kObjectAttribute && parts.size() >= 3)
+        return parts.mid(2).join(':');
+    if (key == kSubjectReference && parts.size() >= 2)
+        return parts[1];
+    return value;
+}
 
 // The field each IIM dataset fills, from the fields' rows; the
 // supplemental categories, which fill three fields in turn, apart.
@@ -86,7 +101,7 @@ bool IPTCIimReader::decode(const std::string& records, IPTCFieldValues& values, 
             }
             const auto it = Datasets().find(key);
             if (it != Datasets().end())
-                values[it->second] << value;
+                values[it->second] << ReferencePart(key, value);
         }
         const int categoryIds[] = {F::kSuppCat1, F::kSuppCat2, F::kSuppCat3};
         for (int i = 0; i < 3 && i < categories.size(); ++i)
