@@ -160,6 +160,33 @@ private slots:
             << "15000000, 04000000"
             << "IPTC:SubjectReference"
             << "IPTC:15000000:Sport|IPTC:04000000:Economy";
+        // Extended XMP in two parts, named by the main packet's GUID.
+        const std::string guid = "0123456789ABCDEF0123456789ABCDEF";
+        const std::string mainPacket = XmpDocument(
+            "<photoshop:Headline>Main</photoshop:Headline><xmpNote:HasExtendedXMP>" + guid +
+                "</xmpNote:HasExtendedXMP>",
+            " xmlns:xmpNote=\"http://ns.adobe.com/xmp/note/\"");
+        const std::string extendedPacket = XmpDocument("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">" +
+                                                       std::string(3000, 'e') + "</rdf:li></rdf:Alt></dc:description>");
+        const auto part = [&](size_t offset, size_t length) {
+            std::string header = std::string("http://ns.adobe.com/xmp/extension/\0", 35) + guid;
+            for (uint32_t v : {uint32_t(extendedPacket.size()), uint32_t(offset)})
+                for (int shift = 24; shift >= 0; shift -= 8)
+                    header += char((v >> shift) & 0xFF);
+            return PhotoBuilder::Segment('\xE1', header + extendedPacket.substr(offset, length));
+        };
+        std::string extended = PhotoBuilder::Jpeg(mainPacket, "");
+        extended.insert(extended.size() - 2, part(1000, std::string::npos) + part(0, 1000));
+        QTest::newRow("extended XMP") << Bytes(extended) << int(F::kCaption) << QString(2000, 'e') << "differs"
+                                      << "XMP" << QString(3000, 'e') << "XMP-dc:Description" << QString(3000, 'e');
+        std::string partial = PhotoBuilder::Jpeg(mainPacket, "");
+        partial.insert(partial.size() - 2, part(1000, std::string::npos));
+        QTest::newRow("extended XMP with a part missing")
+            << Bytes(partial) << int(F::kCaption) << QString(2000, 'e') << "missing"
+            << ""
+            << ""
+            << ""
+            << "";
         // Records split over two IPTC resources: both are read.
         QTest::newRow("a second IPTC resource")
             << Bytes(PhotoBuilder::Jpeg("", PhotoBuilder::Resource(0x0404, PhotoBuilder::Iim({{2, 25, "one"}})) +

@@ -39,6 +39,13 @@ IPTCPhotoData FromBlocks(bool presetName, bool read, const XpPhotoBlocks& blocks
             return IPTCPhotoData::failure(std::move(parsed));
         data.hasXmp = true;
         data.xmp = IPTCPresetRules::fieldValues(file, only);
+        // What the main packet moved to its extended part; a damaged
+        // extended part costs only itself.
+        XMPMetaFile extended;
+        if (!blocks.xmpExtended.empty() && extended.LoadPacket(blocks.xmpExtended).ok()) {
+            for (auto& [id, value] : IPTCPresetRules::fieldValues(extended, only))
+                data.xmp.emplace(id, std::move(value));
+        }
     }
     data.hasIim = !blocks.iim.empty();
     if (data.hasIim && blocks.iimDigest.size() == 16) {

@@ -11,6 +11,7 @@ struct XpPhotoBlocks {
     XpFileKind kind = XpFileKind::Unknown;
     bool examined = false; // the file's first bytes were read and judged
     std::string xmp; // a sidecar's whole document, or a photo's XMP packet
+    std::string xmpExtended; // a JPEG's extended XMP, whole, when the packet names it and every part is there
     std::string iim; // IIM records: every Photoshop IPTC resource, or TIFF's IPTC tag
     std::string iimDigest; // Photoshop's digest of the IIM (resource 0x0425), when present
     size_t iimFirstBlock = 0; // the first IPTC block's length: iim's first bytes, which the digest covers

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -167,6 +169,58 @@ void ReadExifTexts(Source& source, uint64_t base, uint64_t end, XpPhotoBlocks& o
     }
 }
 
+// A JPEG's extended XMP: parts of one serialized packet in APP1 segments
+// that carry its GUID, its whole length and the part's offset. Only the
+// GUID that the main packet names counts, and only when whole.
+class ExtendedXmp {
+public:
+    static constexpr char kSignature[] = "http://ns.adobe.com/xmp/extension/"; // and its NUL: 35 bytes
+    static constexpr size_t kHeader = sizeof kSignature + 32 + 8;
+
+    void Add(const std::string& part)
+    {
+        if (part.size() <= kHeader - sizeof kSignature)
+            return;
+        const std::string guid = part.substr(0, 32);
+        const auto* b = reinterpret_cast<const unsigned char*>(part.data()) + 32;
+        const uint32_t length = Be32(b), offset = Be32(b + 4);
+        const size_t size = part.size() - 40;
+        Packet& packet = m_packets[guid];
+        if (length > XpPhotoReader::kMaxXmpBytes || (packet.length && packet.length != length) || offset > length ||
+            size > length - offset || m_packets.size() > 16)
+            return;
+        if (!packet.length) {
+            packet.length = length;
+            packet.bytes.assign(length, '\0');
+            packet.have.assign(length, false);
+        }
+        for (size_t i = 0; i < size; ++i) {
+            packet.bytes[offset + i] = part[40 + i];
+            packet.covered += packet.have[offset + i] ? 0 : 1;
+            packet.have[offset + i] = true;
+        }
+    }
+
+    // The packet whose GUID the main packet names, when every byte came.
+    std::string For(const std::string& mainPacket) const
+    {
+        for (const auto& [guid, packet] : m_packets) {
+            if (packet.length && packet.covered == packet.length && mainPacket.find(guid) != std::string::npos)
+                return packet.bytes;
+        }
+        return std::string();
+    }
+
+private:
+    struct Packet {
+        uint32_t length = 0;
+        size_t covered = 0;
+        std::string bytes;
+        std::vector<bool> have;
+    };
+    std::map<std::string, Packet> m_packets;
+};
+
 constexpr int kMaxSegments = 4096;
 constexpr size_t kMaxPhotoshopBytes = 4 << 20;
 
@@ -177,6 +231,8 @@ bool ReadJpeg(Source& source, XpPhotoBlocks& out, XpError& error)
     std::string photoshop;
     std::string payload;
     bool exifSeen = false;
+    ExtendedXmp extended;
+    size_t extendedBytes = 0;
     uint64_t at = 2;
     unsigned char marker[4];
     // Segments up to the image data; a broken one ends the walk with what
@@ -209,6 +265,13 @@ bool ReadJpeg(Source& source, XpPhotoBlocks& out, XpError& error)
             std::memcmp(signature, "Exif\0\0", 6) == 0) {
             exifSeen = true;
             ReadExifTexts(source, start + 6, start + size, out);
+        } else if (code == 0xE1 && size > ExtendedXmp::kHeader && extendedBytes + size <= 2 * XpPhotoReader::kMaxXmpBytes &&
+                   source.Read(start, sizeof ExtendedXmp::kSignature, payload) &&
+                   std::memcmp(payload.data(), ExtendedXmp::kSignature, sizeof ExtendedXmp::kSignature) == 0) {
+            if (!source.Read(start + sizeof ExtendedXmp::kSignature, size - sizeof ExtendedXmp::kSignature, payload))
+                break;
+            extendedBytes += size;
+            extended.Add(payload);
         } else if (code == 0xE1 && out.xmp.empty() && size > sizeof kXmpSignature) {
             if (!source.Read(start, sizeof kXmpSignature, signature))
                 break;
@@ -231,6 +294,8 @@ bool ReadJpeg(Source& source, XpPhotoBlocks& out, XpError& error)
         return false;
     }
     ReadImageResources(photoshop, out);
+    if (!out.xmp.empty())
+        out.xmpExtended = extended.For(out.xmp);
     return true;
 }
 
