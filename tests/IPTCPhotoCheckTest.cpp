@@ -187,6 +187,22 @@ private slots:
             << ""
             << ""
             << "";
+        // A GIF's XMP: raw bytes in its application extension, then the
+        // 258-byte trailer that lets GIF readers skip them.
+        std::string gif("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13);
+        gif += std::string("\x21\xFF\x0BXMP DataXMP", 14) +
+               XmpDocument("<photoshop:Headline>From a GIF</photoshop:Headline>") + "<?xpacket end=\"w\"?>";
+        gif += '\x01';
+        for (int i = 0xFF; i >= 0; --i)
+            gif += char(i);
+        gif += '\0';
+        gif += std::string("\x2C\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3B", 19);
+        QTest::newRow("a GIF's XMP") << Bytes(gif) << int(F::kHeadline) << "From a GIF"
+                                     << "same"
+                                     << "XMP"
+                                     << "From a GIF"
+                                     << "XMP-photoshop:Headline"
+                                     << "From a GIF";
         // Records split over two IPTC resources: both are read.
         QTest::newRow("a second IPTC resource")
             << Bytes(PhotoBuilder::Jpeg("", PhotoBuilder::Resource(0x0404, PhotoBuilder::Iim({{2, 25, "one"}})) +

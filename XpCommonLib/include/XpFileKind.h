@@ -10,6 +10,7 @@ enum class XpFileKind {
     Xmp, // an XMP document: a preset or a sidecar
     Jpeg, // JFIF or Exif JPEG
     Tiff, // TIFF and the TIFF-based camera raw kinds (DNG, NEF, NRW, PEF, SRW)
+    Gif, // GIF87a and GIF89a
 };
 
 // How many leading bytes XpFileKindOf looks at.

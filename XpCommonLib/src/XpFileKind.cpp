@@ -17,6 +17,8 @@ XpFileKind XpFileKindOf(const unsigned char* head, size_t length)
         return XpFileKind::Jpeg;
     if (length >= 8 && (std::memcmp(head, "II*\0", 4) == 0 || std::memcmp(head, "MM\0*", 4) == 0))
         return XpFileKind::Tiff;
+    if (length >= 6 && (std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0))
+        return XpFileKind::Gif;
     // An XMP document names its root element early; a NUL ends the look, as
     // no text document holds one there.
     const size_t window = strnlen(reinterpret_cast<const char*>(head),

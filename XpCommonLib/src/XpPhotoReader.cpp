@@ -382,6 +382,78 @@ bool ReadTiff(Source& source, XpPhotoBlocks& out, XpError& error)
     return true;
 }
 
+// A GIF's blocks up to its trailer. XMP sits in the application extension
+// "XMP DataXMP" as raw bytes, followed by a 258-byte trailer that lets
+// readers walk it as sub-blocks; the packet ends at its closing processing
+// instruction, before that trailer.
+bool ReadGif(Source& source, XpPhotoBlocks& out, XpError& error)
+{
+    static const char kXmpApplication[] = "XMP DataXMP";
+    constexpr int kMaxBlocks = 1 << 20;
+    unsigned char screen[7];
+    if (!source.Read(6, 7, screen))
+        return true;
+    uint64_t at = 13;
+    if (screen[4] & 0x80)
+        at += 3ULL << ((screen[4] & 7) + 1);
+    const auto skipSubBlocks = [&source](uint64_t& pos) {
+        for (int i = 0; i < kMaxBlocks; ++i) {
+            unsigned char length;
+            if (!source.Read(pos, 1, &length))
+                return false;
+            pos += 1 + uint64_t(length);
+            if (length == 0)
+                return true;
+        }
+        return false;
+    };
+    for (int block = 0; block < kMaxBlocks; ++block) {
+        unsigned char head[3];
+        if (!source.Read(at, 1, head) || head[0] == 0x3B)
+            break;
+        if (head[0] == 0x2C) { // an image: descriptor, colour table, data
+            unsigned char descriptor[9];
+            if (!source.Read(at + 1, 9, descriptor))
+                break;
+            at += 10;
+            if (descriptor[8] & 0x80)
+                at += 3ULL << ((descriptor[8] & 7) + 1);
+            ++at; // the LZW code size
+            if (!skipSubBlocks(at))
+                break;
+            continue;
+        }
+        if (head[0] != 0x21 || !source.Read(at, 3, head))
+            break;
+        unsigned char identifier[11];
+        if (head[1] == 0xFF && head[2] == 11 && out.xmp.empty() && source.Read(at + 3, 11, identifier) &&
+            std::memcmp(identifier, kXmpApplication, 11) == 0) {
+            const uint64_t start = at + 14;
+            const size_t available = size_t(std::min<uint64_t>(source.Size() - std::min(source.Size(), start),
+                                                                XpPhotoReader::kMaxXmpBytes + 258));
+            std::string data;
+            if (!source.Read(start, available, data))
+                break;
+            size_t end = data.find("<?xpacket end=");
+            end = end == std::string::npos ? end : data.find("?>", end);
+            if (end == std::string::npos) {
+                end = data.find("</x:xmpmeta>");
+                end = end == std::string::npos ? end : end + 12 - 2;
+            }
+            if (end != std::string::npos && end + 2 <= XpPhotoReader::kMaxXmpBytes)
+                out.xmp = data.substr(0, end + 2);
+        }
+        at += 2;
+        if (!skipSubBlocks(at))
+            break;
+    }
+    if (source.Error()) {
+        error = XpError(XpErrorCode::CannotOpen, source.Error());
+        return false;
+    }
+    return true;
+}
+
 bool ReadSource(Source& source, XpPhotoBlocks& out, XpError& error)
 {
     out = XpPhotoBlocks();
@@ -396,6 +468,8 @@ bool ReadSource(Source& source, XpPhotoBlocks& out, XpError& error)
         return ReadJpeg(source, out, error);
     case XpFileKind::Tiff:
         return ReadTiff(source, out, error);
+    case XpFileKind::Gif:
+        return ReadGif(source, out, error);
     case XpFileKind::Xmp:
         if (source.Size() > XpPhotoReader::kMaxXmpBytes) {
             error = XpError(XpErrorCode::XmpTooLarge);
