@@ -348,8 +348,9 @@ private slots:
             const QByteArray packet = head + "</dc:title>" + body + "<dc:title>" + tail;
             file.write(tiff(packet, quint32(packet.size())));
         } else {
-            file.write("GIF89a" + QByteArray(7, '\0') + "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>" +
-                       head + QByteArray(10 << 20, '\x01') + tail + "<?xpacket end=\"w\"?>");
+            file.write("GIF89a" + QByteArray(7, '\0') +
+                       "\x21\xFF\x0BXMP DataXMP<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>" + head +
+                       QByteArray(10 << 20, '\x01') + tail + "<?xpacket end=\"w\"?>");
         }
         file.close();
         QProcess process;

@@ -265,7 +265,8 @@ bool ReadJpeg(Source& source, XpPhotoBlocks& out, XpError& error)
             std::memcmp(signature, "Exif\0\0", 6) == 0) {
             exifSeen = true;
             ReadExifTexts(source, start + 6, start + size, out);
-        } else if (code == 0xE1 && size > ExtendedXmp::kHeader && extendedBytes + size <= 2 * XpPhotoReader::kMaxXmpBytes &&
+        } else if (code == 0xE1 && size > ExtendedXmp::kHeader &&
+                   extendedBytes + size <= 2 * XpPhotoReader::kMaxXmpBytes &&
                    source.Read(start, sizeof ExtendedXmp::kSignature, payload) &&
                    std::memcmp(payload.data(), ExtendedXmp::kSignature, sizeof ExtendedXmp::kSignature) == 0) {
             if (!source.Read(start + sizeof ExtendedXmp::kSignature, size - sizeof ExtendedXmp::kSignature, payload))
@@ -429,8 +430,8 @@ bool ReadGif(Source& source, XpPhotoBlocks& out, XpError& error)
         if (head[1] == 0xFF && head[2] == 11 && out.xmp.empty() && source.Read(at + 3, 11, identifier) &&
             std::memcmp(identifier, kXmpApplication, 11) == 0) {
             const uint64_t start = at + 14;
-            const size_t available = size_t(std::min<uint64_t>(source.Size() - std::min(source.Size(), start),
-                                                                XpPhotoReader::kMaxXmpBytes + 258));
+            const size_t available = size_t(
+                std::min<uint64_t>(source.Size() - std::min(source.Size(), start), XpPhotoReader::kMaxXmpBytes + 258));
             std::string data;
             if (!source.Read(start, available, data))
                 break;
@@ -440,8 +441,14 @@ bool ReadGif(Source& source, XpPhotoBlocks& out, XpError& error)
                 end = data.find("</x:xmpmeta>");
                 end = end == std::string::npos ? end : end + 12 - 2;
             }
-            if (end != std::string::npos && end + 2 <= XpPhotoReader::kMaxXmpBytes)
-                out.xmp = data.substr(0, end + 2);
+            if (end == std::string::npos || end + 2 > XpPhotoReader::kMaxXmpBytes) {
+                // No end within the bound: a packet too large, or none.
+                if (available < XpPhotoReader::kMaxXmpBytes)
+                    break;
+                error = XpError(XpErrorCode::XmpTooLarge);
+                return false;
+            }
+            out.xmp = data.substr(0, end + 2);
         }
         at += 2;
         if (!skipSubBlocks(at))
