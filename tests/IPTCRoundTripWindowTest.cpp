@@ -6,6 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -139,8 +142,9 @@ private slots:
         QTableWidget* table = window.table();
         QCOMPARE(table->columnCount(), 2);
         QCOMPARE(table->rowCount(), 3);
-        QCOMPARE(table->verticalHeaderItem(1)->text(), QString("Headline"));
-        QCOMPARE(table->verticalHeaderItem(2)->text(), QString("City"));
+        // Each row says its section: the form has three fields called City.
+        QCOMPARE(table->verticalHeaderItem(1)->text(), QString("Image Content: Headline"));
+        QCOMPARE(table->verticalHeaderItem(2)->text(), QString("Event and Location: City"));
         QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("changed.jpg"));
         QCOMPARE(table->item(0, 0)->text(), QString("2 of 2 fields differ"));
         QCOMPARE(table->item(0, 1)->text(), QString("OK"));
@@ -150,6 +154,46 @@ private slots:
         QVERIFY(!table->item(1, 0)->icon().isNull());
         QCOMPARE(table->item(1, 1)->text(), QString("same"));
         QCOMPARE(window.summary()->text(), QString("1 of 2 photos carry every field of the preset unchanged."));
+        // A screen reader hears the verdict with both values and the source.
+        QCOMPARE(table->item(1, 0)->data(Qt::AccessibleTextRole).toString(),
+                 QString("differs. Preset: Hello. Photo: Bye (XMP)"));
+
+        // Differences only: the photo that matches and no field goes (both differ in one photo).
+        window.differencesOnlyBox()->click();
+        QVERIFY(window.differencesOnlyBox()->isChecked());
+        QVERIFY(!table->isColumnHidden(0));
+        QVERIFY(table->isColumnHidden(1));
+        QVERIFY(!table->isRowHidden(1) && !table->isRowHidden(2));
+        window.differencesOnlyBox()->setChecked(false);
+        QVERIFY(!table->isColumnHidden(1));
+
+        // The report, as CSV and as JSON.
+        QVERIFY(window.saveReportButton()->isEnabled());
+        QVERIFY(window.saveReport(work->filePath("report.csv")));
+        QFile csv(work->filePath("report.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList rows = QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 5); // a header, two fields of two photos
+        QCOMPARE(rows[1], changed + ",differs,2002,Image Content,Headline,differs,Hello,Bye,XMP,,");
+        QVERIFY(window.saveReport(work->filePath("report.json")));
+        QFile json(work->filePath("report.json"));
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        const QJsonObject report = QJsonDocument::fromJson(json.readAll()).object();
+        QCOMPARE(report.value("preset").toString(), QString("The preset in the form"));
+        QCOMPARE(report.value("photos").toArray().size(), 2);
+        QCOMPARE(report.value("photos")
+                     .toArray()[0]
+                     .toObject()
+                     .value("fields")
+                     .toObject()
+                     .value("2002")
+                     .toObject()
+                     .value("photo")
+                     .toString(),
+                 QString("Bye"));
+        QString cause;
+        QVERIFY(!window.saveReport(work->filePath("no/such/folder/report.csv"), &cause));
+        QVERIFY(!cause.isEmpty());
         // For the README: TAGWELL_SCREENSHOT_DIR=docs keeps a picture of the window.
         if (qEnvironmentVariableIsSet("TAGWELL_SCREENSHOT_DIR")) {
             window.resize(720, 300);

@@ -1,5 +1,6 @@
 #include "IPTCFieldCatalogue.h"
 
+#include "IPTCStringConversion.h"
 #include "XMPMetaFile.h"
 
 #include "IPTCFieldId.h"
@@ -321,4 +322,17 @@ bool IPTCFieldCatalogue::isAsciiOnly(int controlId)
 XMPPropertyType::Shape IPTCFieldCatalogue::valueShape(int controlId)
 {
     return XMPMetaFile::ShapeOf(GetXmpPropertyType(controlId));
+}
+
+QString IPTCFieldCatalogue::sectionName(int controlId)
+{
+    for (const UIGroupInfo& group : uiGroupInfoList()) {
+        for (const auto* controls : {&group.leftControls, &group.rightControls}) {
+            for (const UIControlInfo& info : *controls) {
+                if (info.controlId == controlId)
+                    return QStringFromXpString(group.groupName);
+            }
+        }
+    }
+    return QString();
 }

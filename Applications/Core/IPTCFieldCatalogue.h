@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 #include <map>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     // The field of a controlId, or null.
     static const UIControlInfo* find(int controlId);
 
+    // The name of the form's section that holds the field; "" for none.
+    static QString sectionName(int controlId);
     // The label, or the empty text for an unknown controlId.
     static XpString GetLabelName(int controlId);
     // The text limit, or 0 for an unknown controlId.

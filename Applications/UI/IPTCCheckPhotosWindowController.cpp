@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -13,12 +14,15 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "IPTCAlert.h"
 #include "IPTCCart.h"
+#include "IPTCCheckReport.h"
 #include "IPTCCommonUtility.h"
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFileName.h"
@@ -58,7 +62,9 @@ IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(IPTCCart cart, 
       m_table(new QTableWidget(this)),
       m_summary(new QLabel(this)),
       m_progress(new QProgressBar(this)),
-      m_cancel(new QPushButton("Cancel", this))
+      m_cancel(new QPushButton("Cancel", this)),
+      m_differencesOnly(new QCheckBox("&Differences only", this)),
+      m_saveReport(new QPushButton("&Save Report…", this))
 {
     setWindowTitle("Check Photos");
     resize(760, 480);
@@ -94,7 +100,11 @@ IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(IPTCCart cart, 
     status->addWidget(m_summary, 1);
     status->addWidget(m_progress);
     status->addWidget(m_cancel);
+    m_differencesOnly->setToolTip("Show only the fields and photos that differ from the preset");
+    m_saveReport->setEnabled(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(m_saveReport, QDialogButtonBox::ActionRole);
+    top->addWidget(m_differencesOnly);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
@@ -108,6 +118,8 @@ IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(IPTCCart cart, 
     connect(addPhotos, &QPushButton::clicked, this, &IPTCCheckPhotosWindowController::chooseFiles);
     connect(addFolder, &QPushButton::clicked, this, &IPTCCheckPhotosWindowController::chooseFolder);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_differencesOnly, &QCheckBox::toggled, this, &IPTCCheckPhotosWindowController::applyFilter);
+    connect(m_saveReport, &QPushButton::clicked, this, &IPTCCheckPhotosWindowController::chooseReportFile);
     connect(m_presetBox, &QComboBox::currentIndexChanged, this, &IPTCCheckPhotosWindowController::recheck);
     recheck();
 }
@@ -177,8 +189,10 @@ void IPTCCheckPhotosWindowController::recheck()
     m_table->setColumnCount(int(m_photos.size()));
     m_table->setRowCount(int(fields.size()) + 1);
     QStringList rowLabels{"Result"};
+    // The section too: three fields are called City.
     for (int id : fields)
-        rowLabels << QStringFromXpString(IPTCFieldCatalogue::GetLabelName(id));
+        rowLabels << IPTCFieldCatalogue::sectionName(id) + ": " +
+                         QStringFromXpString(IPTCFieldCatalogue::GetLabelName(id));
     m_table->setVerticalHeaderLabels(rowLabels);
     for (int column = 0; column < int(m_photos.size()); ++column) {
         auto* header = new QTableWidgetItem(IPTCFileName::readable(QFileInfo(m_photos[column]).fileName()));
@@ -187,6 +201,16 @@ void IPTCCheckPhotosWindowController::recheck()
     }
     m_done = 0;
     m_good = 0;
+    m_results.clear();
+    m_checked.clear();
+    for (const QString& photo : m_photos) {
+        IPTCPhotoCheck::PhotoResult pending;
+        pending.path = photo;
+        m_results << pending;
+        m_checked << false;
+    }
+    m_saveReport->setEnabled(false);
+    applyFilter();
     if (!cause.isEmpty() || m_photos.isEmpty()) {
         m_summary->setText(!cause.isEmpty()
                                ? cause
@@ -238,6 +262,10 @@ void IPTCCheckPhotosWindowController::showResult(int column, const IPTCPhotoChec
                                 : (result.differing
                                        ? QString("%1 of %2 fields differ").arg(result.differing).arg(result.compared)
                                        : QString("OK"));
+    if (column < m_results.size()) {
+        m_results[column] = result;
+        m_checked[column] = true;
+    }
     auto* summary = new QTableWidgetItem(verdict);
     summary->setToolTip(verdict);
     m_table->setItem(0, column, summary);
@@ -257,12 +285,72 @@ void IPTCCheckPhotosWindowController::showResult(int column, const IPTCPhotoChec
         m_table->setItem(row + 1, column, item);
     }
     ++m_done;
+    m_saveReport->setEnabled(true);
+    applyFilter();
     // The count is shown a few times a second, not once per photo: a label
     // that changes lays the window out again.
     if (!m_shown.isValid() || m_shown.elapsed() >= 100)
         showProgress();
     else if (!m_refresh->isActive())
         m_refresh->start();
+}
+
+void IPTCCheckPhotosWindowController::applyFilter()
+{
+    const bool only = m_differencesOnly->isChecked();
+    for (int column = 0; column < m_table->columnCount(); ++column) {
+        const bool matches = column < m_checked.size() && m_checked[column] &&
+                             m_results[column].status == IPTCPhotoCheck::PhotoStatus::Ok;
+        m_table->setColumnHidden(column, only && matches);
+    }
+    // A field hides once every photo checked has it unchanged.
+    for (int row = 1; row < m_table->rowCount(); ++row) {
+        bool anyChecked = false, allSame = true;
+        for (int column = 0; column < m_results.size(); ++column) {
+            if (!m_checked[column])
+                continue;
+            anyChecked = true;
+            const QList<IPTCPhotoCheck::FieldResult>& fields = m_results[column].fields;
+            allSame = allSame && row - 1 < fields.size() && fields[row - 1].status == IPTCPhotoCheck::FieldStatus::Same;
+        }
+        m_table->setRowHidden(row, only && anyChecked && allSame);
+    }
+}
+
+bool IPTCCheckPhotosWindowController::saveReport(const QString& path, QString* cause) const
+{
+    QList<IPTCPhotoCheck::PhotoResult> checked;
+    for (int column = 0; column < m_results.size(); ++column) {
+        if (m_checked[column])
+            checked << m_results[column];
+    }
+    const QByteArray content = path.endsWith(".json", Qt::CaseInsensitive)
+                                   ? IPTCCheckReport::json(m_presetBox->currentText(), checked)
+                                   : IPTCCheckReport::csv(checked);
+    // Written beside and swapped in: a failed save leaves no half report.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        if (cause)
+            *cause = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void IPTCCheckPhotosWindowController::chooseReportFile()
+{
+    QString filter;
+    const QString path = QFileDialog::getSaveFileName(this, "Save Report",
+                                                      IPTCCommonUtility::documentsFolder() + "/check-report.csv",
+                                                      "CSV (*.csv);;JSON (*.json)", &filter);
+    if (path.isEmpty())
+        return;
+    QString target = path;
+    if (!target.endsWith(".csv", Qt::CaseInsensitive) && !target.endsWith(".json", Qt::CaseInsensitive))
+        target += filter.startsWith("JSON") ? ".json" : ".csv";
+    QString cause;
+    if (!saveReport(target, &cause))
+        IPTCAlert::run("Unable to save the report.", {IPTCAlert::Button::OK}, cause);
 }
 
 void IPTCCheckPhotosWindowController::showProgress()

@@ -10,6 +10,7 @@
 #include "IPTCCart.h"
 #include "IPTCPhotoCheck.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -21,7 +22,9 @@ class QTimer;
 // row per compared field, one column per photo, each cell marked same,
 // differs or missing by icon and word, the two values in its tooltip. The
 // photos are read in reader helpers on a thread of the window's own: the
-// table fills as verdicts arrive, and Cancel stops the run.
+// table fills as verdicts arrive, and Cancel stops the run. Rows are named
+// with their section of the form; "Differences only" hides the fields and
+// photos that match; the report can be saved as CSV or JSON.
 class IPTCCheckPhotosWindowController : public QDialog {
     Q_OBJECT
 
@@ -40,6 +43,12 @@ public:
     QLabel* summary() const { return m_summary; }
     QProgressBar* progress() const { return m_progress; }
     QPushButton* cancelButton() const { return m_cancel; }
+    QCheckBox* differencesOnlyBox() const { return m_differencesOnly; }
+    QPushButton* saveReportButton() const { return m_saveReport; }
+    // Writes the verdicts so far: JSON when the name ends in .json, CSV
+    // otherwise. False, with the cause, when it cannot be written.
+    bool saveReport(const QString& path, QString* cause = nullptr) const;
+    void chooseReportFile();
     // How photos are read; the next check uses them.
     void setReaderOptions(const IPTCReaderPool::Options& options) { m_readerOptions = options; }
     // True while photos are being checked.
@@ -55,6 +64,7 @@ private:
     void showResult(int column, const IPTCPhotoCheck::PhotoResult& result);
     void showProgress();
     void finish(bool complete);
+    void applyFilter();
     IPTCFieldTexts currentPreset(QString* cause) const;
 
     const IPTCCart m_cart;
@@ -65,6 +75,10 @@ private:
     QLabel* m_summary;
     QProgressBar* m_progress;
     QPushButton* m_cancel;
+    QCheckBox* m_differencesOnly;
+    QPushButton* m_saveReport;
+    QList<IPTCPhotoCheck::PhotoResult> m_results; // by column; unchecked ones unreadable and empty
+    QList<bool> m_checked;
     IPTCReaderPool::Options m_readerOptions;
     std::thread m_worker;
     std::shared_ptr<std::atomic<bool>> m_cancelled;

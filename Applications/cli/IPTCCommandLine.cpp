@@ -18,6 +18,7 @@
 #include "IPTCCardImport.h"
 #include "IPTCCart.h"
 #include "IPTCCartPaths.h"
+#include "IPTCCheckReport.h"
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFileName.h"
 #include "IPTCMessages.h"
@@ -149,26 +150,6 @@ QString JsonString(const QString& text)
     // An array's compact form, without its brackets, is the string's.
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
-QString JsonPhoto(const IPTCPhotoCheck::PhotoResult& result)
-{
-    QJsonObject fields;
-    for (const IPTCPhotoCheck::FieldResult& field : result.fields) {
-        QJsonObject entry{
-            {"status", IPTCPhotoCheck::text(field.status)}, {"preset", field.preset}, {"photo", field.photo}};
-        if (!field.source.isEmpty())
-            entry.insert("source", field.source);
-        if (!field.otherSource.isEmpty()) {
-            entry.insert("other", field.other);
-            entry.insert("otherSource", field.otherSource);
-        }
-        fields.insert(QString::number(field.id), entry);
-    }
-    QJsonObject photo{{"path", result.path}, {"status", IPTCPhotoCheck::text(result.status)}, {"fields", fields}};
-    if (!result.cause.isEmpty())
-        photo.insert("cause", result.cause);
-    return QString::fromUtf8(QJsonDocument(photo).toJson(QJsonDocument::Compact));
 }
 
 QString Label(int controlId)
@@ -594,7 +575,7 @@ int IPTCCommandLine::check(const QStringList& arguments)
         differing += result.status == IPTCPhotoCheck::PhotoStatus::Differs;
         unreadable += result.status == IPTCPhotoCheck::PhotoStatus::Unreadable;
         if (json) {
-            print(m_out, (first ? "\n  " : ",\n  ") + JsonPhoto(result));
+            print(m_out, (first ? "\n  " : ",\n  ") + IPTCCheckReport::jsonPhoto(result));
             first = false;
             return;
         }
