@@ -9,6 +9,7 @@
 #include "IPTCFieldId.h"
 #include "IPTCPhotoCheck.h"
 #include "IPTCPhotoReader.h"
+#include "IPTCPresetFile.h"
 #include "IPTCReconciliation.h"
 #include "MetadataFiles.h"
 #include "PhotoBuilder.h"
@@ -333,8 +334,10 @@ private slots:
         QCOMPARE(choice.value.join(", "), value);
         QCOMPARE(choice.source, source);
         QCOMPARE(choice.otherSource, otherSource);
-        // What the form and show get is the same value.
-        QCOMPARE(IPTCReconciliation::values(data).at(field).join(", "), value);
+        // What the form and show load is the same value.
+        IPTCFieldTexts loaded;
+        QVERIFY(IPTCPresetFile::open(path, loaded).ok());
+        QCOMPARE(loaded.at(field), value);
         QCOMPARE(QString::fromStdString(RunCommand("exiftool -use MWG -s3 -" + mwgTag.toStdString() + " " +
                                                    ShellQuote(path.toStdString())))
                      .trimmed(),
