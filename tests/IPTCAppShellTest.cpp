@@ -1,11 +1,15 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 
+#include "AppDelegate.h"
 #include "AppHarness.h"
 #include "IPTCAboutWindowController.h"
 #include "IPTCCommonUtility.h"
+#include "IPTCFieldId.h"
 #include "IPTCFileName.h"
 #include "IPTCLaunchChannel.h"
 
@@ -284,6 +288,49 @@ private slots:
         QTest::qWait(1500);
         QVERIFY(app->footer()->updateButton()->isHidden());
         QVERIFY(server.requests().isEmpty());
+    }
+
+    // Where the desktop can start no browser, Help says so and shows the
+    // address to copy, instead of doing nothing.
+    void helpWithoutABrowser()
+    {
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", dir->path().toUtf8()); // no xdg-open, no browser
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
+        app->delegate->menuAction("Tagwell &Help")->trigger();
+        qputenv("PATH", path);
+        const QStringList shown = IPTCAlert::takeShownMessages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first(), QString("Tagwell could not open ") + AppDelegate::kHelpAddress);
+        QVERIFY(IPTCAlert::lastInformativeText().contains("Copy the address"));
+    }
+
+    // The keyboard starts in the form, and comes back to it after Clear.
+    void theFirstFieldHasTheFocus()
+    {
+        app->window()->show();
+        QVERIFY(QTest::qWaitForWindowActive(app->window()));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(app->line(IPTCFieldId::kPresetName)));
+        app->line(IPTCFieldId::kHeadline)->setFocus();
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
+        app->controller()->clearUIInfo();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(app->line(IPTCFieldId::kPresetName)));
+    }
+
+    // No two items of a menu share a mnemonic.
+    void menuMnemonicsAreDistinct()
+    {
+        for (QMenu* menu : app->window()->menuBar()->findChildren<QMenu*>()) {
+            QSet<QChar> letters;
+            for (QAction* action : menu->actions()) {
+                const qsizetype at = action->text().indexOf('&');
+                if (at < 0 || at + 1 >= action->text().size())
+                    continue;
+                const QChar letter = action->text()[at + 1].toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(menu->title() + ": " + action->text()));
+                letters.insert(letter);
+            }
+        }
     }
 
     void aboutWindow()

@@ -131,9 +131,11 @@ private slots:
     void controlTabWalksTheChain()
     {
         IPTCMainController* c = app->controller();
-        QCOMPARE(c->currentFocusId(), -1);
+        // The form's first field has the keyboard from the start.
+        QCOMPARE(QApplication::focusWidget(), app->line(2049));
+        QCOMPARE(c->currentFocusId(), 2049);
         ctrlTab();
-        QCOMPARE(c->currentFocusId(), 2000); // the smallest, not the head of the chain
+        QCOMPARE(c->currentFocusId(), 2000);
         QCOMPARE(QApplication::focusWidget(), app->field(2000)->textViewController()->textView());
         ctrlTab(true);
         QCOMPARE(c->currentFocusId(), 2049);
@@ -153,10 +155,10 @@ private slots:
         QCOMPARE(c->currentFocusId(), 2003);
     }
 
-    void controlShiftTabWithNothingFocused()
+    void controlShiftTabAtTheStart()
     {
         ctrlTab(true);
-        QCOMPARE(app->controller()->currentFocusId(), 2000);
+        QCOMPARE(app->controller()->currentFocusId(), 2049); // the head: nothing before it
     }
 
     void theChainEndsAtModelAge()
@@ -198,6 +200,7 @@ private slots:
     void plainTabAndOtherKeysReachTheField()
     {
         QPlainTextEdit* caption = app->field(2000)->textViewController()->textView();
+        QTRY_COMPARE(QApplication::focusWidget(), app->line(2049)); // the start has finished
         caption->setFocus();
         QTest::keyClick(caption, Qt::Key_Tab);
         QCOMPARE(caption->toPlainText(), QString("\t"));

@@ -85,7 +85,7 @@ private slots:
         app->controller()->setVolumes(IPTCVolumeList(work->filePath("mountinfo"), sysfs.root()));
 
         QStringList plans, afterReplace, cartRows;
-        QString summary;
+        QString summary, note;
         WithNextModal<IPTCExportWindowController>([&](IPTCExportWindowController* volumes) {
             WithNextModal<IPTCCardImportWindowController>([&](IPTCCardImportWindowController* importer) {
                 const QAbstractItemModel* plan = importer->table()->model();
@@ -104,9 +104,13 @@ private slots:
                 IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
                 importer->importButton()->click();
             });
+            note = volumes->labelDescription()->text();
             volumes->okButton()->click();
         });
         app->delegate->menuAction("&Import from Card…")->trigger();
+        // Its own note, not the export's.
+        QCOMPARE(note,
+                 QString("Note:\nThe presets are read from the card into the cart; nothing on the card changes."));
         QCOMPARE(plans, (QStringList{"01 fill the empty slot", "02 keep the cart's preset", "03 skip: not a preset"}));
         QCOMPARE(summary, QString("1 of 3 presets will be imported."));
         QCOMPARE(afterReplace, (QStringList{"fill the empty slot", "replace", "skip: not a preset"}));

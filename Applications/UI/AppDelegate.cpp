@@ -15,6 +15,7 @@
 #include "IPTCAboutWindowController.h"
 #include "IPTCAlert.h"
 #include "IPTCCartModel.h"
+#include "IPTCCommonUtility.h"
 #include "IPTCFileName.h"
 #include "IPTCFooterView.h"
 #include "IPTCMainController.h"
@@ -100,7 +101,7 @@ void AppDelegate::buildMenus()
     QMenu* help = m_window->menuBar()->addMenu("&Help");
     QAction* manual = help->addAction("Tagwell &Help", this, &AppDelegate::openHelp);
     manual->setShortcut(QKeySequence::HelpContents);
-    help->addAction("Software License &Agreement", this, &AppDelegate::openSoftwareLicenseAgreement);
+    help->addAction("&Software License Agreement", this, &AppDelegate::openSoftwareLicenseAgreement);
     help->addAction("&License", this, &AppDelegate::openLicenseInfo);
     help->addSeparator();
     help->addAction("&About Tagwell", this, &AppDelegate::openAbout);
@@ -153,19 +154,21 @@ void AppDelegate::openAbout()
 
 void AppDelegate::openHelp()
 {
-    QDesktopServices::openUrl(QUrl(kHelpAddress));
+    IPTCCommonUtility::openAddress(QUrl(kHelpAddress));
 }
 
 void AppDelegate::openSoftwareLicenseAgreement()
 {
-    QDesktopServices::openUrl(QUrl(kLicenseAgreementAddress));
+    IPTCCommonUtility::openAddress(QUrl(kLicenseAgreementAddress));
 }
 
 void AppDelegate::openLicenseInfo()
 {
     const QString license = resourcePath("License.rtf");
     if (QFileInfo::exists(license))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(license).canonicalFilePath()));
+        IPTCCommonUtility::openAddress(QUrl::fromLocalFile(QFileInfo(license).canonicalFilePath()));
+    else
+        IPTCAlert::run("The license text is missing from this installation.", {IPTCAlert::Button::OK}, license);
 }
 
 void AppDelegate::clickQuit()

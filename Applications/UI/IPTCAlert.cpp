@@ -85,8 +85,12 @@ IPTCAlert::Button Show(QMessageBox::Icon icon, const QString& message, const QLi
     box.setTextFormat(Qt::PlainText);
     box.setText(QString(message).replace("\r\n", "\n"));
     box.setInformativeText(informative);
-    if (auto* label = box.findChild<QLabel*>("qt_msgbox_informativelabel"))
+    // Both texts can be selected and copied: an address, a path, a cause.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_informativelabel")) {
         label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
     QList<QAbstractButton*> added;
     for (const Button kind : buttons) {
         // Titles, not mnemonics: "&" is never added.

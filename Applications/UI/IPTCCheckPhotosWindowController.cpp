@@ -78,7 +78,7 @@ IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(IPTCCart cart, 
             m_presetBox->addItem(QString::asprintf("Cart slot %02d: ", slot) + IPTCFileName::readable(entries.first()),
                                  slot);
     }
-    auto* addPhotos = new QPushButton("Add &Photos…", this);
+    auto* addPhotos = new QPushButton("Add P&hotos…", this);
     auto* addFolder = new QPushButton("Add &Folder…", this);
     auto* top = new QHBoxLayout;
     top->addWidget(presetLabel);

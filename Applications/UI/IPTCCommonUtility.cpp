@@ -1,8 +1,11 @@
 #include "IPTCCommonUtility.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
+#include "IPTCAlert.h"
 #include "IPTCStringConversion.h"
 #include "XpFileFormat.h"
 
@@ -91,4 +94,15 @@ QString IPTCCommonUtility::documentsFolder()
 {
     const QString documents = QDir::homePath() + "/Documents";
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+bool IPTCCommonUtility::openAddress(const QUrl& address)
+{
+    if (QDesktopServices::openUrl(address))
+        return true;
+    const QString shown = address.isLocalFile() ? address.toLocalFile() : address.toString();
+    IPTCAlert::run(QString("Tagwell could not open %1").arg(shown), {IPTCAlert::Button::OK},
+                   "No web browser or document viewer could be started on this desktop. Copy the address above "
+                   "and open it in a program of your choice.");
+    return false;
 }

@@ -18,4 +18,7 @@ public:
     // Where the Open and Save panels start when nothing was opened yet:
     // ~/Documents, or the home folder when there is none.
     static QString documentsFolder();
+    // Opens an address in the desktop's browser or viewer; where none can
+    // be started, an alert shows the address, to be copied, and why.
+    static bool openAddress(const QUrl& address);
 };

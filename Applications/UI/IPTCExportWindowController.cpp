@@ -67,7 +67,7 @@ void IPTCExportWindowController::awakeFromNib()
     m_retVal = false;
     createDeviceList();
     m_ui->label->setText(m_heading);
-    m_ui->labelDescription->setText(QString(kNote).replace("\r\n", "\n"));
+    m_ui->labelDescription->setText(QString(m_note).replace("\r\n", "\n"));
     m_ui->noCardLabel->setText(kNoCard);
     m_ui->comboBox->setEditable(false);
     fillList();

@@ -39,6 +39,8 @@ public:
     QLabel* noCardLabel() const;
     // The heading above the list; the export's own by default.
     void setHeading(const QString& heading) { m_heading = heading; }
+    // The note below the list; the export's own by default.
+    void setNote(const QString& note) { m_note = note; }
     // Reads the mounted volumes again and shows them, keeping the choice
     // when that card is still there.
     void refreshDeviceList();
@@ -56,6 +58,7 @@ private:
     bool m_retVal = false;
     IPTCVolumeList::Volumes m_deviceList;
     QString m_heading = kHeading;
+    QString m_note = kNote;
     QFile* m_mountTable = nullptr;
     QSocketNotifier* m_mountWatch = nullptr;
 };

@@ -161,5 +161,5 @@ void IPTCFooterView::exportButtonClick()
 
 void IPTCFooterView::updateButtonClick()
 {
-    QDesktopServices::openUrl(QUrl(m_versionPlistFilePath));
+    IPTCCommonUtility::openAddress(QUrl(m_versionPlistFilePath));
 }

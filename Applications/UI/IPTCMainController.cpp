@@ -76,6 +76,20 @@ void IPTCMainController::initUILayout()
     QWidget* document = m_editView->documentView();
     document->setMinimumSize(document->childrenRect().right() + 1, height);
     document->resize(width, height);
+    focusFirstField();
+}
+
+void IPTCMainController::focusFirstField()
+{
+    const auto& fields = IPTCFieldCatalogue::controlsInFormOrder();
+    IPTCUIObject* first = fields.empty() ? nullptr : fieldObject(fields.front()->controlId);
+    if (!first)
+        return;
+    // Typing goes into the form, never into a footer button by chance. The
+    // field becomes the current one when it gets the focus, as by a click.
+    QWidget* target = first->textField() ? static_cast<QWidget*>(first->textField())
+                                         : static_cast<QWidget*>(first->textViewController()->textView());
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 IPTCUIObject* IPTCMainController::fieldObject(int controlId) const
@@ -193,6 +207,7 @@ void IPTCMainController::clearUIInfo()
     m_footerView->cartButton()->setEnabled(false);
     m_footerView->saveButton()->setEnabled(true);
     setEditFlag(true);
+    focusFirstField();
 }
 
 void IPTCMainController::btnISOSelectClicked(const QString& identifier)
@@ -254,6 +269,7 @@ void IPTCMainController::importFromCard()
         IPTCExportWindowController volumes(m_volumes, m_window);
         volumes.setWindowTitle("Import from Card");
         volumes.setHeading("Select the card to import presets from. ");
+        volumes.setNote("Note:\nThe presets are read from the card into the cart; nothing on the card changes.");
         if (!volumes.runModel())
             return;
         volume = volumes.selectedDevicePath();

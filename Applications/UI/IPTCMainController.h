@@ -82,6 +82,8 @@ public:
 
 private:
     void finishSave(int result);
+    // The first field of the form gets the keyboard.
+    void focusFirstField();
     void moveFocus(bool forward);
 
     IPTCWindow* m_window;
