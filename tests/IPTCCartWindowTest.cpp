@@ -97,6 +97,23 @@ private slots:
         QCOMPARE(model.index(0, IPTCCartModel::EditFlag).data().toString(), QString());
     }
 
+    // A large system font widens the date column rather than cutting it.
+    void datesAreNeverCut()
+    {
+        const QFont normal = QApplication::font();
+        QFont large = normal;
+        large.setPointSizeF(large.pointSizeF() * 2);
+        QApplication::setFont(large);
+        cart->putInSlot(1, "p.xmp", PresetDocument("x"));
+        int width = 0, needed = 0;
+        inCartWindow(false, [&](CartWindow* window) {
+            width = window->tableView()->columnWidth(IPTCCartModel::TimeStamp);
+            needed = QFontMetrics(window->tableView()->font()).horizontalAdvance(cell(window, 0, 2));
+        });
+        QApplication::setFont(normal);
+        QVERIFY2(width > needed, qPrintable(QString("%1 <= %2").arg(width).arg(needed)));
+    }
+
     void cartModeAtFirstOpening()
     {
         inCartWindow(false, [&](CartWindow* window) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QScreen>
 
+#include "IPTCCommonUtility.h"
 #include "ui_IPTCAboutWindowController.h"
 
 const char* const IPTCAboutWindowController::kBuiltInCopyright =
@@ -43,7 +44,6 @@ QLabel* IPTCAboutWindowController::copyright() const
 void IPTCAboutWindowController::runModel()
 {
     adjustSize();
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    IPTCCommonUtility::fitToScreen(this);
     exec();
 }

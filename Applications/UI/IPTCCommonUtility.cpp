@@ -3,7 +3,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QUrl>
+#include <QWidget>
 
 #include "IPTCAlert.h"
 #include "IPTCStringConversion.h"
@@ -105,4 +107,17 @@ bool IPTCCommonUtility::openAddress(const QUrl& address)
                    "No web browser or document viewer could be started on this desktop. Copy the address above "
                    "and open it in a program of your choice.");
     return false;
+}
+
+void IPTCCommonUtility::fitToScreen(QWidget* window)
+{
+    QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    // The frame the window manager adds is not known before the window is
+    // shown; a margin stands for it.
+    const QSize room = free.size() - QSize(16, 48);
+    window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint().boundedTo(room)));
+    window->move(free.center() - window->rect().center());
 }

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QString>
 
+class QUrl;
+class QWidget;
+
 // Small helpers of the form and its panels.
 class IPTCCommonUtility {
 public:
@@ -21,4 +24,7 @@ public:
     // Opens an address in the desktop's browser or viewer; where none can
     // be started, an alert shows the address, to be copied, and why.
     static bool openAddress(const QUrl& address);
+    // Shrinks a window to its screen's free area where it is larger, and
+    // centres it there; what no longer fits scrolls.
+    static void fitToScreen(QWidget* window);
 };

@@ -1,15 +1,18 @@
 #include "IPTCExportFileCartWindowController.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <cmath>
 
 #include "IPTCAlert.h"
 #include "IPTCCartModel.h"
+#include "IPTCCommonUtility.h"
 #include "IPTCLog.h"
 #include "ui_IPTCExportFileCartWindowController.h"
 
@@ -72,8 +75,7 @@ QLabel* IPTCExportFileCartWindowController::labelDescription() const
 bool IPTCExportFileCartWindowController::runModel()
 {
     windowDidLoad();
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    IPTCCommonUtility::fitToScreen(this);
     m_retVal = false;
     exec();
     return m_retVal;
@@ -88,6 +90,13 @@ void IPTCExportFileCartWindowController::windowDidLoad()
     table->verticalHeader()->setDefaultSectionSize(24);
     for (int column = 0; column < 4; ++column)
         table->setColumnWidth(column, kInitialWidths[column]);
+    // Wider where a large system font needs it: a date is never cut.
+    const QFontMetrics metrics(table->font());
+    const int padding = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 8;
+    table->setColumnWidth(IPTCCartModel::Number,
+                          std::max(kInitialWidths[0], metrics.horizontalAdvance("00:") + padding));
+    table->setColumnWidth(IPTCCartModel::TimeStamp,
+                          std::max(kInitialWidths[2], metrics.horizontalAdvance("0000/00/00 00:00") + padding));
 
     if (m_exportFlag) {
         m_ui->OKButton->setText("Export");

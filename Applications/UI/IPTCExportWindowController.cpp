@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 
+#include "IPTCCommonUtility.h"
 #include "ui_IPTCExportWindowController.h"
 
 const char* const IPTCExportWindowController::kHeading = "Select a drive to export to. ";
@@ -56,8 +57,7 @@ QLabel* IPTCExportWindowController::noCardLabel() const
 bool IPTCExportWindowController::runModel()
 {
     awakeFromNib();
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    IPTCCommonUtility::fitToScreen(this);
     exec();
     return m_retVal;
 }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include "IPTCCommonUtility.h"
 #include "IPTCCountryTable.h"
 #include "IPTCStringConversion.h"
 #include "ui_IPTCISOSelectWindowController.h"
@@ -104,8 +105,7 @@ bool IPTCISOSelectWindowController::runModel()
 {
     awakeFromNib();
     m_retVal = false;
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    IPTCCommonUtility::fitToScreen(this);
     exec();
     return m_retVal;
 }

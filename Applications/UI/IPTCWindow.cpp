@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "IPTCAlert.h"
+#include "IPTCCommonUtility.h"
 #include "IPTCEditView.h"
 #include "IPTCFooterView.h"
 #include "IPTCMessages.h"
@@ -25,6 +26,17 @@ IPTCWindow::IPTCWindow(QWidget* parent)
     resize(800, 760);
     // Never narrower than the footer's buttons side by side.
     setMinimumWidth(std::max(400, m_footerView->minimumSizeHint().width()));
+}
+
+void IPTCWindow::showEvent(QShowEvent* event)
+{
+    // The first time only: on a small or scaled screen the window opens
+    // within it, the form scrolling and the footer in reach.
+    if (!m_fitted) {
+        m_fitted = true;
+        IPTCCommonUtility::fitToScreen(this);
+    }
+    QMainWindow::showEvent(event);
 }
 
 bool IPTCWindow::windowShouldClose()

@@ -26,10 +26,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     IPTCEditView* m_editView;
     IPTCFooterView* m_footerView;
     bool m_closeConfirmed = false;
+    bool m_fitted = false;
     std::function<bool()> m_hasUnsavedEdits;
 };
