@@ -43,14 +43,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dir;
-    QFile config(dir.filePath("screen.json"));
-    if (!config.open(QIODevice::WriteOnly))
-        return 1;
-    config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 800, "height": 500,
-                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toUtf8());
+    UseOffscreenScreen(800, 500);
     QApplication app(argc, argv);
     IPTCSmallScreenTest test;
     return QTest::qExec(&test, argc, argv);

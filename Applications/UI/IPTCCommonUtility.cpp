@@ -115,9 +115,12 @@ void IPTCCommonUtility::fitToScreen(QWidget* window)
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
-    // The frame the window manager adds is not known before the window is
-    // shown; a margin stands for it.
-    const QSize room = free.size() - QSize(16, 48);
+    // The frame the window manager adds is known once shown; before, a
+    // title bar's usual height stands for it.
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize room = free.size() - (frame.height() > 0 ? frame : QSize(0, 32));
     window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint().boundedTo(room)));
-    window->move(free.center() - window->rect().center());
+    // The position is the frame's; centred with it.
+    const QSize outer = window->size() + (frame.height() > 0 ? frame : QSize(0, 32));
+    window->move(free.x() + (free.width() - outer.width()) / 2, free.y() + (free.height() - outer.height()) / 2);
 }

@@ -79,9 +79,29 @@ inline QString WriteTextFile(const QTemporaryDir& dir, const QString& name, cons
 
 // Widget tests run inside Tagwell's own application object, which routes
 // Control+Tab.
+// The offscreen platform's one screen, of the given size (its default is
+// 800 by 600, smaller than most desktops); before the application starts.
+inline void UseOffscreenScreen(int width, int height)
+{
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        return;
+    static QTemporaryDir dir;
+    QFile config(dir.filePath("screen.json"));
+    if (!config.open(QIODevice::WriteOnly))
+        return;
+    config.write(QString(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                         R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(width)
+                     .arg(height)
+                     .toUtf8());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toUtf8());
+}
+
 #define TAGWELL_TEST_MAIN(TestClass)                                                                                   \
     int main(int argc, char* argv[])                                                                                   \
     {                                                                                                                  \
+        UseOffscreenScreen(1280, 1024);                                                                                \
         IPTCApplication app(argc, argv);                                                                               \
         QApplication::setApplicationName("Tagwell");                                                                   \
         QApplication::setApplicationVersion("9.8.7");                                                                  \
