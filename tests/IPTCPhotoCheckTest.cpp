@@ -197,7 +197,7 @@ private slots:
         for (int i = 0xFF; i >= 0; --i)
             gif += char(i);
         gif += '\0';
-        gif += std::string("\x2C\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3B", 19);
+        gif += std::string("\x2C\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0\x3B", 16);
         QTest::newRow("a GIF's XMP") << Bytes(gif) << int(F::kHeadline) << "From a GIF"
                                      << "same"
                                      << "XMP"
