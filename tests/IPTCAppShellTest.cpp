@@ -12,6 +12,7 @@
 #include "IPTCFieldId.h"
 #include "IPTCFileName.h"
 #include "IPTCLaunchChannel.h"
+#include "IPTCMessages.h"
 
 #include "LocalHttpServer.h"
 #include <sys/stat.h>
@@ -95,10 +96,15 @@ private slots:
         } else if (!name.isEmpty()) {
             path = dir->filePath(name);
         }
-        if (opened)
+        // A preset asks before it replaces the form; a file of another
+        // name is explained in the window, as at the terminal.
+        const bool explained = name == "Preset.Xmp" || name == "photo.jpg";
+        if (opened || explained)
             IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
         QCOMPARE(app->delegate->openFile(path), opened);
         QCOMPARE(app->line(2002)->text(), opened ? QString("Handed over") : QString());
+        if (explained)
+            QCOMPARE(IPTCAlert::takeShownMessages(), QStringList{QString(IPTCMessages::kNotAPreset).arg(path)});
         QVERIFY(!app->delegate->isOpening());
     }
 

@@ -19,8 +19,8 @@ inline constexpr char kExitQuestion[] = "Your changes will not be saved. Do you 
 inline constexpr char kExportQuestion[] =
     "To export your changes, save your changes before exporting. Do you want to continue?";
 inline constexpr char kReplaceQuestion[] = "%1 already exists.\nDo you want to replace it?";
-inline constexpr char kNotAPresetLaunch[] =
-    "tagwell: %1 is not a preset (.xmp); to load a photo's metadata, drop the photo on the Tagwell form.";
+inline constexpr char kNotAPreset[] =
+    "%1 is not a preset (.xmp); to load a photo's metadata, drop the photo on the Tagwell form.";
 inline constexpr char kOnlyAscii[] = "Only US-ASCII characters are allowed in %1.";
 
 } // namespace IPTCMessages

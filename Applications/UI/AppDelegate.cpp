@@ -137,8 +137,10 @@ bool AppDelegate::openFile(const QString& path)
     struct stat info;
     if (::stat(IPTCFileName::encode(path).constData(), &info) != 0 || S_ISDIR(info.st_mode))
         return false;
-    if (!IPTCPresetRules::isPresetName(path))
+    if (!IPTCPresetRules::isPresetName(path)) {
+        IPTCAlert::run(QString(IPTCMessages::kNotAPreset).arg(IPTCFileName::readable(path)), {IPTCAlert::Button::OK});
         return false;
+    }
     m_isOpening = true;
     m_mainController->initUILayout();
     m_mainController->openXMPFile(path);

@@ -71,12 +71,11 @@ int main(int argc, char* argv[])
         if (!optionsEnd && argv[i][0] == '-')
             continue;
         const QString argument = IPTCFileName::decode(QByteArray(argv[i]));
-        // Only presets are opened from outside; say so rather than ignore it.
-        if (!IPTCPresetRules::isPresetName(argument)) {
-            std::fprintf(stderr, "%s\n",
-                         IPTCFileName::encode(QString(IPTCMessages::kNotAPresetLaunch).arg(argument)).constData());
-            continue;
-        }
+        // Only presets are opened from outside; say so, here and in the
+        // window that gets the name, rather than ignore it.
+        if (!IPTCPresetRules::isPresetName(argument))
+            std::fprintf(stderr, "tagwell: %s\n",
+                         IPTCFileName::encode(QString(IPTCMessages::kNotAPreset).arg(argument)).constData());
         files << IPTCFileName::absolute(argument);
     }
 

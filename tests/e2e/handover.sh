@@ -82,7 +82,17 @@ answer_ok second.xmp
 sleep 0.5
 kill -0 "$pid" || { echo "the running window died after the question was answered"; exit 1; }
 
-# A photo is refused at launch, with a line that says why.
+# A photo is refused at launch, with a line that says why, and the running
+# window says the same.
+printf "not a preset" >"$work/photo.jpg"
 "$app" "$work/photo.jpg" 2>"$work/photo.log" || true
 grep -q "is not a preset (.xmp); to load a photo's metadata, drop the photo" "$work/photo.log"
+alert=""
+for _ in $(seq 50); do
+  alert=$(xdotool search --onlyvisible --name '^Tagwell$' 2>/dev/null | head -1) || true
+  [ -n "$alert" ] && break
+  sleep 0.2
+done
+[ -n "$alert" ] || { echo "the running window did not explain the photo"; exit 1; }
+xdotool windowfocus --sync "$alert" key Return 2>/dev/null || true
 kill -0 "$pid"
