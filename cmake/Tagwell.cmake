@@ -97,4 +97,7 @@ function(tagwell_add_qtest name)
     LABELS "${ARG_LABELS}"
     TIMEOUT 300
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAGWELL_RESOURCE_DIR=${home}/resources;HOME=${home};XDG_DATA_HOME=${home}/.local/share;XDG_CONFIG_HOME=${home}/.config;XDG_RUNTIME_DIR=${home}/runtime")
+  if(TAGWELL_SANITIZE STREQUAL "address")
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  endif()
 endfunction()
