@@ -45,13 +45,19 @@ function(tagwell_add_program name)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
-# tagwell_add_resource(FILE) puts a file into share/tagwell of the build tree,
-# with @PROJECT_VERSION@ and the like filled in, and installs it from there.
+# tagwell_add_resource(FILE [SUBDIR dir]) puts a file into share/tagwell (or
+# a folder of it) of the build tree, with @PROJECT_VERSION@ and the like
+# filled in, and installs it from there.
 function(tagwell_add_resource file)
+  cmake_parse_arguments(ARG "" "SUBDIR" "" ${ARGN})
   get_filename_component(fname "${file}" NAME)
-  set(staged "${TAGWELL_STAGE_DIR}/${TAGWELL_RESOURCE_SUBDIR}/${fname}")
+  set(destination "${TAGWELL_RESOURCE_SUBDIR}")
+  if(ARG_SUBDIR)
+    set(destination "${destination}/${ARG_SUBDIR}")
+  endif()
+  set(staged "${TAGWELL_STAGE_DIR}/${destination}/${fname}")
   configure_file("${file}" "${staged}" @ONLY)
-  install(FILES "${staged}" DESTINATION ${TAGWELL_RESOURCE_SUBDIR})
+  install(FILES "${staged}" DESTINATION ${destination})
 endfunction()
 
 # tagwell_add_gtest(NAME SOURCES ... LINK libs... [LABELS ...])

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libexempi-dev libexiv2-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libicu-dev libexempi-dev libexiv2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
   libimage-exiftool-perl xvfb xauth xdotool fonts-dejavu-core

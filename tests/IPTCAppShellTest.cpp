@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(app->delegate->openFile(path), opened);
         QCOMPARE(app->line(2002)->text(), opened ? QString("Handed over") : QString());
         if (explained)
-            QCOMPARE(IPTCAlert::takeShownMessages(), QStringList{QString(IPTCMessages::kNotAPreset).arg(path)});
+            QCOMPARE(IPTCAlert::takeShownMessages(), QStringList{IPTCMessages::notAPreset(path)});
         QVERIFY(!app->delegate->isOpening());
     }
 

@@ -119,7 +119,7 @@ private slots:
 
     void toolTipsWithAddresses()
     {
-        const auto tip = [](int id) { return QStringFromXpString(IPTCFieldCatalogue::find(id)->toolTip); };
+        const auto tip = [](int id) { return IPTCFieldCatalogue::toolTip(id); };
         QVERIFY(tip(2000).startsWith("Enter a \"caption\" describing the who"));
         QCOMPARE(tip(2010), QString::fromUtf8("Enter a Notice on the current owner of the Copyright for this image, "
                                               "such as \u00a92008 Jane Doe"));

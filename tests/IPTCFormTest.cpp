@@ -54,7 +54,7 @@ private slots:
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(focusable);
             QVERIFY(accessible);
             QCOMPARE(accessible->text(QAccessible::Name), QStringFromXpString(info->labelName));
-            QCOMPARE(accessible->text(QAccessible::Description), QStringFromXpString(info->toolTip));
+            QCOMPARE(accessible->text(QAccessible::Description), IPTCFieldCatalogue::toolTip(info->controlId));
             ++named;
         }
         QCOMPARE(named, 50);

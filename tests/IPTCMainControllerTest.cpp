@@ -355,7 +355,7 @@ private slots:
             [](IPTCExportFileCartWindowController* cart) { cart->close(); });
         static_cast<QDialog*>(save)->accept();
         QCOMPARE(IPTCAlert::takeShownMessages(),
-                 QStringList{QString(IPTCMessages::kReplaceQuestion).arg("caf\uFFFD.xmp")});
+                 QStringList{IPTCMessages::replaceQuestion("caf\uFFFD.xmp")});
         QCOMPARE(IPTCFileName::encode(c->openFilePath()), raw);
         QCOMPARE(IPTCFileName::entries(QFile::encodeName(dir->path())), QList<QByteArray>{"caf\xE9.xmp"});
         FILE* again = std::fopen(raw.constData(), "rb");

@@ -2,6 +2,7 @@
 
 #include <QThread>
 
+#include "IPTCLanguage.h"
 #include "IPTCQueryStringPair.h"
 #include "IPTCRequestOperation.h"
 #include "LocalHttpServer.h"
@@ -96,7 +97,7 @@ private slots:
             QRegularExpression("^Tagwell for Mac/9\\.8\\.7 \\(.+\\)$").match(headers.value("user-agent")).hasMatch());
         QCOMPARE(headers.value("accept-language"),
                  IPTCRequestOperation::acceptLanguage(
-                     IPTCRequestOperation::preferredLanguages(QProcessEnvironment::systemEnvironment()))
+                     IPTCLanguage::preferred(QProcessEnvironment::systemEnvironment()))
                      .toUtf8());
         QVERIFY(!headers.contains("cookie"));
     }
@@ -134,7 +135,7 @@ private slots:
         QProcessEnvironment environment;
         for (const QString& variable : variables)
             environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
-        QCOMPARE(IPTCRequestOperation::preferredLanguages(environment), tags);
+        QCOMPARE(IPTCLanguage::preferred(environment), tags);
     }
 
     // A server that never stops sending must not grow the memory without

@@ -1,5 +1,7 @@
 #include "IPTCCardExport.h"
 
+#include <QCoreApplication>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,6 +27,10 @@
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(IPTCCardExport)
+};
+
 constexpr const char* kPrivate = IPTCCardLayout::kPrivate;
 constexpr const char* kVexa = IPTCCardLayout::kMaker;
 constexpr const char* kCamMeta = IPTCCardLayout::kPresets;
@@ -42,13 +48,13 @@ QString CardCause(int err)
     switch (err) {
     case ENOSPC:
     case EDQUOT:
-        return "No space left on the card.";
+        return Texts::tr("No space left on the card.");
     case EROFS:
-        return "The card is read-only.";
+        return Texts::tr("The card is read-only.");
     case ENODEV:
     case ENXIO:
     case ESTALE:
-        return "The card was removed.";
+        return Texts::tr("The card was removed.");
     default:
         return QString::fromLocal8Bit(std::strerror(err)) + ".";
     }
@@ -81,23 +87,23 @@ IPTCResult ReadSlots(const IPTCCart& cart, std::vector<SlotFile>& files)
         if (lstat(IPTCFileName::encode(folder).constData(), &info) != 0)
             continue;
         if (!S_ISDIR(info.st_mode))
-            return Failed(QString("Cart slot %1 is not a folder.").arg(slot));
+            return Failed(Texts::tr("Cart slot %1 is not a folder.").arg(slot));
         const QStringList entries = IPTCCart::slotEntries(folder);
         if (entries.size() > 1)
             return IPTCResult::failure(IPTCResult::Code::ExportSlotCorrupted,
-                                       QString("The slot holds %1 files.").arg(entries.size()), QString::number(slot));
+                                       Texts::tr("The slot holds %1 files.").arg(entries.size()), QString::number(slot));
         if (entries.isEmpty())
             continue;
         const QString source = folder + entries.first();
         QString cause;
         if (!IPTCPresetRules::isPresetName(source))
-            cause = "Its file is not a preset (.xmp).";
+            cause = Texts::tr("Its file is not a preset (.xmp).");
         else if (const XpError error = IPTCPresetRules::load(reader, source); !error.ok())
             cause = IPTCMessages::cause(error);
         else if (SlotFile file{slot, {}, {}}; ReadWhole(IPTCFileName::encode(source), file.content, file.modified))
             files.push_back(std::move(file));
         else
-            cause = "Its file cannot be read.";
+            cause = Texts::tr("Its file cannot be read.");
         if (!cause.isEmpty())
             return IPTCResult::failure(IPTCResult::Code::ExportSlotCorrupted, cause, QString::number(slot));
     }
@@ -119,17 +125,17 @@ int OpenFolder(int parent, const char* name, bool create, dev_t device, QString&
         return -1;
     }
     if (S_ISLNK(info.st_mode)) {
-        cause = QString("%1 on the card is a link; Tagwell writes only onto the card itself.").arg(name);
+        cause = Texts::tr("%1 on the card is a link; Tagwell writes only onto the card itself.").arg(name);
         return -1;
     }
     const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        cause = errno == ENOTDIR ? QString("%1 on the card is not a folder.").arg(name) : CardCause(errno);
+        cause = errno == ENOTDIR ? Texts::tr("%1 on the card is not a folder.").arg(name) : CardCause(errno);
         return -1;
     }
     if (fstat(fd, &info) != 0 || info.st_dev != device) {
         ::close(fd);
-        cause = QString("%1 on the card leads to another file system.").arg(name);
+        cause = Texts::tr("%1 on the card leads to another file system.").arg(name);
         return -1;
     }
     return fd;
@@ -192,7 +198,7 @@ IPTCResult IPTCCardExport::exportTo(const IPTCCart& cart, const QString& volumeP
     const XpFd card(::open(volume.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat cardInfo;
     if (!card.ok() || fstat(card.get(), &cardInfo) != 0)
-        return Failed(errno == ENOENT ? QString("The card was removed.") : CardCause(errno));
+        return Failed(errno == ENOENT ? Texts::tr("The card was removed.") : CardCause(errno));
     const XpFd privateFolder(OpenFolder(card.get(), kPrivate, true, cardInfo.st_dev, cause));
     if (!privateFolder.ok())
         return Failed(cause);
@@ -259,10 +265,10 @@ IPTCResult IPTCCardExport::exportTo(const IPTCCart& cart, const QString& volumeP
     // reported as written.
     struct stat now;
     if (stat(volume.constData(), &now) != 0 || now.st_dev != cardInfo.st_dev)
-        return Failed("The card was removed.");
+        return Failed(Texts::tr("The card was removed."));
 
     const QString name = IPTCFileName::readable(QFileInfo(volumePath).fileName());
     return IPTCResult::success(
         IPTCResult::Code::ExportCompleted,
-        QString("%1 preset%2 written to %3.").arg(files.size()).arg(files.size() == 1 ? "" : "s").arg(name));
+        Texts::tr("%n preset(s) written to %1.", nullptr, int(files.size())).arg(name));
 }

@@ -1,5 +1,7 @@
 #include "IPTCCardImport.h"
 
+#include <QCoreApplication>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +25,10 @@
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(IPTCCardImport)
+};
+
 // The card's folders, each opened without following a link; on failure
 // the cause says which one and why.
 struct CardFolders {
@@ -42,14 +48,14 @@ CardFolders OpenCard(const QString& volume)
     }
     for (const char* name : IPTCCardLayout::kFolders) {
         if (XpFolder::IsLink(fd.get(), name)) {
-            card.cause = QString("%1 on the card is a link; Tagwell reads only the card itself.").arg(name);
+            card.cause = Texts::tr("%1 on the card is a link; Tagwell reads only the card itself.").arg(name);
             return card;
         }
         XpFd next(XpFolder::Open(fd.get(), name));
         if (!next.ok()) {
             card.cause = errno == ENOENT
-                             ? QString("The card holds no presets folder.")
-                             : QString("%1 on the card: %2.").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
+                             ? Texts::tr("The card holds no presets folder.")
+                             : Texts::tr("%1 on the card: %2.").arg(name, QString::fromLocal8Bit(std::strerror(errno)));
             return card;
         }
         if (std::strcmp(name, IPTCCardLayout::kMaker) == 0)
@@ -89,7 +95,7 @@ QList<IPTCCardImport::CardPreset> ReadCard(int folder, QStringList* ignored, QLi
         struct stat info;
         QByteArray content;
         if (!fd.ok())
-            preset.cause = errno == ELOOP ? QString("It is a link.")
+            preset.cause = errno == ELOOP ? Texts::tr("It is a link.")
                                           : IPTCMessages::cause(XpError(XpErrorCode::System, errno));
         else if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
             preset.cause = IPTCMessages::cause(XpError(XpErrorCode::NotRegularFile));
@@ -207,8 +213,8 @@ IPTCCardImport::Report IPTCCardImport::importCard(const IPTCCart& cart, const QS
         XpFolder::Exists(card.vexa.get(), IPTCCardLayout::kAside)) {
         report.result = IPTCResult::failure(
             IPTCResult::Code::ImportFailed,
-            "The card's presets are being written, or their writing was interrupted; export to the card "
-            "again, or wait until the export has finished.");
+            Texts::tr("The card's presets are being written, or their writing was interrupted; export to the card "
+                      "again, or wait until the export has finished."));
         return report;
     }
     QList<QByteArray> contents;

@@ -1,5 +1,7 @@
 #include "IPTCCart.h"
 
+#include <QCoreApplication>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,6 +32,10 @@
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(IPTCCart)
+};
+
 QString SystemError(int err)
 {
     return QString::fromLocal8Bit(std::strerror(err)) + ".";
@@ -51,7 +57,7 @@ struct SourcePreset {
 IPTCResult ReadSource(const QString& path, SourcePreset& source)
 {
     if (!IPTCPresetRules::isPresetName(path))
-        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset, "Its name does not end in .xmp or .XMP.");
+        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset, Texts::tr("Its name does not end in .xmp or .XMP."));
     // Opened once: the bytes checked are the bytes copied.
     const XpFd fd(::open(Bytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.ok())
@@ -60,7 +66,7 @@ IPTCResult ReadSource(const QString& path, SourcePreset& source)
                                    SystemError(errno));
     struct stat info;
     if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset, "It is not a regular file.");
+        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset, Texts::tr("It is not a regular file."));
     if (info.st_size > IPTCPresetRules::kMaxPresetFileBytes)
         return IPTCResult::failure(IPTCResult::Code::CartNotAPreset,
                                    IPTCMessages::cause(XpError(XpErrorCode::FileTooLarge, info.st_size)));
@@ -287,7 +293,7 @@ QString IPTCCart::recover() const
 
 QString IPTCCart::linkCause(const QString& name)
 {
-    return QString("The cart folder holds a link: %1.").arg(IPTCFileName::readable(name));
+    return Texts::tr("The cart folder holds a link: %1.").arg(IPTCFileName::readable(name));
 }
 
 IPTCResult IPTCCart::commit(const IPTCCartTable& rows, const QString& editorFilePath) const

@@ -1,5 +1,7 @@
 #include "IPTCCartLock.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,6 +15,14 @@
 
 #include "IPTCFileName.h"
 #include "XpFileSystem.h"
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(IPTCCartLock)
+};
+
+} // namespace
 
 IPTCCartLock::~IPTCCartLock()
 {
@@ -34,20 +44,20 @@ bool IPTCCartLock::acquire(const QString& root, QString& cause, int waitMs)
             struct stat info;
             if (::stat(at.constData(), &info) == 0) {
                 if (!S_ISDIR(info.st_mode)) {
-                    cause = QString("%1 is not a folder.").arg(IPTCFileName::readable(IPTCFileName::decode(at)));
+                    cause = Texts::tr("%1 is not a folder.").arg(IPTCFileName::readable(IPTCFileName::decode(at)));
                     return false;
                 }
                 break;
             }
         }
-        cause = QString("The cart folder %1 cannot be made: %2")
+        cause = Texts::tr("The cart folder %1 cannot be made: %2")
                     .arg(IPTCFileName::readable(IPTCFileName::decode(path)), XpStatusDescription(made));
         return false;
     }
     const QByteArray path = IPTCFileName::encode(root) + "/.lock";
     m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd < 0) {
-        cause = errno == ELOOP ? QString("The cart folder holds a link: .lock.")
+        cause = errno == ELOOP ? Texts::tr("The cart folder holds a link: .lock.")
                                : QString::fromLocal8Bit(std::strerror(errno)) + ".";
         return false;
     }
@@ -59,7 +69,7 @@ bool IPTCCartLock::acquire(const QString& root, QString& cause, int waitMs)
             break;
         }
         if (waited.elapsed() >= waitMs) {
-            cause = "Another Tagwell is changing or exporting the cart; try again when it has finished.";
+            cause = Texts::tr("Another Tagwell is changing or exporting the cart; try again when it has finished.");
             break;
         }
         QThread::msleep(20);

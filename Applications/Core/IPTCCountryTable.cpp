@@ -1,9 +1,19 @@
 #include "IPTCCountryTable.h"
 
+#include <QCollator>
+#include <QCoreApplication>
+#include <QHash>
+
+#include <algorithm>
+
+#include <unicode/locid.h>
+#include <unicode/uloc.h>
+#include <unicode/unistr.h>
+
 namespace {
 
 constexpr IPTCCountryTable::Country kCountries[] = {
-    {"(none)", ""},
+    {QT_TRANSLATE_NOOP("IPTCCountryTable", "(none)"), ""},
     {"Afghanistan", "AFG"},
     {"Åland Islands", "ALA"},
     {"Albania", "ALB"},
@@ -283,4 +293,56 @@ const std::map<XpString, XpString>& IPTCCountryTable::codeByName()
         return result;
     }();
     return codes;
+}
+
+namespace {
+
+// ISO 3166 alpha-3 codes to the alpha-2 codes that the locale data uses.
+const QHash<QString, QString>& Alpha2ByAlpha3()
+{
+    static const QHash<QString, QString> map = [] {
+        QHash<QString, QString> result;
+        for (const char* const* code = uloc_getISOCountries(); *code; ++code) {
+            const icu::Locale region("", *code);
+            result.insert(QString::fromLatin1(region.getISO3Country()), QString::fromLatin1(*code));
+        }
+        return result;
+    }();
+    return map;
+}
+
+QString RegionName(const QString& alpha2, const icu::Locale& language)
+{
+    icu::UnicodeString name;
+    icu::Locale("", alpha2.toLatin1().constData()).getDisplayCountry(language, name);
+    return QString(reinterpret_cast<const QChar*>(name.getBuffer()), name.length());
+}
+
+} // namespace
+
+QList<QPair<QString, QString>> IPTCCountryTable::namesAndCodes(const QLocale& locale)
+{
+    QList<QPair<QString, QString>> rows;
+    const bool english = locale.language() == QLocale::English || locale.language() == QLocale::C;
+    const icu::Locale language(locale.name().section('_', 0, 0).toLatin1().constData());
+    for (const Country& country : countries()) {
+        const QString code = QString::fromLatin1(country.code);
+        QString name = QString::fromUtf8(country.name);
+        if (code.isEmpty()) {
+            name = QCoreApplication::translate("IPTCCountryTable", country.name);
+        } else if (!english) {
+            const QString alpha2 = Alpha2ByAlpha3().value(code);
+            const QString localized = alpha2.isEmpty() ? QString() : RegionName(alpha2, language);
+            // The locale data answers with the code itself when it has no name.
+            if (!localized.isEmpty() && localized != alpha2)
+                name = localized;
+        }
+        rows.append({name, code});
+    }
+    if (!english) {
+        QCollator collator(locale);
+        std::stable_sort(rows.begin() + 1, rows.end(),
+                         [&collator](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    }
+    return rows;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QLocale>
+#include <QPair>
+#include <QString>
+
 #include <map>
 #include <vector>
 
@@ -17,4 +21,10 @@ public:
     static const std::vector<XpString>& displayNames();
     static const std::map<XpString, XpString>& codeByName();
     static const std::vector<Country>& countries();
+
+    // The picker's rows for a language: "(none)" first, then each country
+    // by its name in that language (the common names of the Unicode
+    // locale data), sorted as that language sorts. English keeps the
+    // table's own names and order.
+    static QList<QPair<QString, QString>> namesAndCodes(const QLocale& locale);
 };

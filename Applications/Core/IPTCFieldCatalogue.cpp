@@ -1,5 +1,7 @@
 #include "IPTCFieldCatalogue.h"
 
+#include <QCoreApplication>
+
 #include "IPTCStringConversion.h"
 #include "XMPMetaFile.h"
 
@@ -98,143 +100,147 @@ UIControlInfo Field(int id, const char* label, int kind, int limit, const char* 
     return Row(UIControlInfo{id, 0, label, toolTip, kind, limit});
 }
 
-XpString WithAddress(const char* text, const char* address, const char* after = "")
+// A row whose tip names an address: "%1" in the tip stands for it, so that
+// translations keep the address as it is.
+UIControlInfo WithAddress(UIControlInfo info, const char* address)
 {
-    XpString result(text);
-    result += address;
-    result += after;
-    return result;
+    info.toolTipAddress = address;
+    return Row(info);
 }
 
 std::vector<UIGroupInfo> BuildGroups()
 {
     using C = IPTCFieldCatalogue;
-    const UIControlInfo sceneCode = Row(
-        {F::kSceneCode, 0, "IPTC Scene Code",
-         WithAddress("Enter only values from the IPTC Scene NewsCodes Controlled Vocabulary(see: ", kNewsCodesSite,
-                     ")"),
-         C::kSingleLineBeside, 150});
-    const UIControlInfo subjectCode = Row(
-        {F::kSubjectCode, 0, "IPTC Subject Code",
-         WithAddress("Enter only values from the IPTC Subject NewsCode Controlled Vocabulary(see: ", kNewsCodesSite,
-                     ")"),
-         C::kSingleLineBeside, 150});
-    const UIControlInfo genre = Row(
-        {F::kIntellectualGenre, 0, "Intellectual Genre",
-         WithAddress("Enter a term to describe the nature of the image in terms of its intellectual or journalistic "
-                     "characteristics, such as daybook, or feature(examples at : ",
-                     kNewsCodesSite, ")"),
-         C::kSingleLineBeside, 100});
-    const UIControlInfo emails = Row(
-        {F::kContactEmails, 0, "Email(s)",
-         WithAddress("Enter the work Email address(es) for the person that created this image, such as ",
-                     "name@example.com"),
-         C::kSingleLineBelow, 250});
-    const UIControlInfo webUrls = Row(
-        {F::kContactWebUrls, 0, "Web URL(s)",
-         WithAddress("Enter the work Web URL(s) for the person that created this image, such as ",
-                     "https://www.example.com/"),
-         C::kSingleLineBelow, 250});
+    const UIControlInfo sceneCode = WithAddress(
+        {F::kSceneCode, 0, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "IPTC Scene Code"),
+         QT_TRANSLATE_NOOP("IPTCFieldCatalogue",
+                           "Enter only values from the IPTC Scene NewsCodes Controlled Vocabulary(see: %1)"),
+         C::kSingleLineBeside, 150},
+        kNewsCodesSite);
+    const UIControlInfo subjectCode = WithAddress(
+        {F::kSubjectCode, 0, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "IPTC Subject Code"),
+         QT_TRANSLATE_NOOP("IPTCFieldCatalogue",
+                           "Enter only values from the IPTC Subject NewsCode Controlled Vocabulary(see: %1)"),
+         C::kSingleLineBeside, 150},
+        kNewsCodesSite);
+    const UIControlInfo genre = WithAddress(
+        {F::kIntellectualGenre, 0, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Intellectual Genre"),
+         QT_TRANSLATE_NOOP("IPTCFieldCatalogue",
+                           "Enter a term to describe the nature of the image in terms of its intellectual or "
+                           "journalistic characteristics, such as daybook, or feature(examples at : %1)"),
+         C::kSingleLineBeside, 100},
+        kNewsCodesSite);
+    const UIControlInfo emails = WithAddress(
+        {F::kContactEmails, 0, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Email(s)"),
+         QT_TRANSLATE_NOOP("IPTCFieldCatalogue",
+                           "Enter the work Email address(es) for the person that created this image, such as %1"),
+         C::kSingleLineBelow, 250},
+        "name@example.com");
+    const UIControlInfo webUrls = WithAddress(
+        {F::kContactWebUrls, 0, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Web URL(s)"),
+         QT_TRANSLATE_NOOP("IPTCFieldCatalogue",
+                           "Enter the work Web URL(s) for the person that created this image, such as %1"),
+         C::kSingleLineBelow, 250},
+        "https://www.example.com/");
 
     return {
-        {"Preset Information",
-         {Field(F::kPresetName, "Preset Name", C::kSingleLineBeside, 100,
-                "Enter the Preset Name. Only US-ASCII characters are allowed in Preset Name.")},
+        {QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Preset Information"),
+         {Field(F::kPresetName, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Preset Name"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the Preset Name. Only US-ASCII characters are allowed in Preset Name."))},
          {}},
-        {"Image Content",
-         {Field(F::kCaption, "Caption/Description", C::kMultiLine, 500,
-                "Enter a \"caption\" describing the who, what, and why of what is happening in this image, this might "
-                "include names of people, and/or their role in the action that is taking place within the image."),
-          Field(F::kCaptionWriter, "Caption/Description writer", C::kSingleLineBeside, 100,
-                "Enter the name of the person involved in writing, editing or correcting the description of the image"),
-          Field(F::kHeadline, "Headline", C::kSingleLineBelow, 250,
-                "Enter a brief publishable synopsis or summary of the contents of the image")},
-         {Field(F::kKeywords, "Keywords", C::kSingleLineBelow, 375,
-                "Enter any number of keywords, terms or phrases used to express the subject matter in the image."),
-          Field(F::kPersonShown, "Person shown", C::kSingleLineBeside, 150,
-                "Enter the name of the person shown in this image"),
-          Field(F::kOrganisationName, "Name of featured Organisation", C::kSingleLineBeside, 150,
-                "Enter the name of the organisation which is featured by this image"),
-          Field(F::kOrganisationCode, "Code of featured Organisation", C::kSingleLineBeside, 150,
-                "Enter an identifier for the controlled vocabulary, then a colon, and finally the code from the "
-                "vocabulary assigned to the organisation shown in this image (e.g. nasdaq:companyA)"),
+        {QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Image Content"),
+         {Field(F::kCaption, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Caption/Description"), C::kMultiLine, 500,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter a \"caption\" describing the who, what, and why of what is happening in this image, this might "
+                "include names of people, and/or their role in the action that is taking place within the image.")),
+          Field(F::kCaptionWriter, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Caption/Description writer"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name of the person involved in writing, editing or correcting the description of the image")),
+          Field(F::kHeadline, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Headline"), C::kSingleLineBelow, 250,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter a brief publishable synopsis or summary of the contents of the image"))},
+         {Field(F::kKeywords, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Keywords"), C::kSingleLineBelow, 375,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter any number of keywords, terms or phrases used to express the subject matter in the image.")),
+          Field(F::kPersonShown, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Person shown"), C::kSingleLineBeside, 150,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name of the person shown in this image")),
+          Field(F::kOrganisationName, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Name of featured Organisation"), C::kSingleLineBeside, 150,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name of the organisation which is featured by this image")),
+          Field(F::kOrganisationCode, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Code of featured Organisation"), C::kSingleLineBeside, 150,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter an identifier for the controlled vocabulary, then a colon, and finally the code from the "
+                "vocabulary assigned to the organisation shown in this image (e.g. nasdaq:companyA)")),
           sceneCode}},
-        {"Image Rights",
-         {Field(F::kCreator, "Creator/Photographer", C::kSingleLineBeside, 150,
-                "Enter the name of the person that created this image"),
-          Field(F::kCreatorJobTitle, "Creator's Job Title", C::kSingleLineBeside, 100,
-                "Enter the Job Title of the person listed in the Creator field"),
-          Field(F::kCopyrightNotice, "Copyright Notice", C::kSingleLineBelow, 250,
-                "Enter a Notice on the current owner of the Copyright for this image, such as \xC2\xA9"
-                "2008 Jane Doe"),
-          Field(F::kCreditLine, "Credit Line", C::kSingleLineBeside, 100,
-                "Enter who should be credited when this image is published"),
-          Field(F::kSource, "Source", C::kSingleLineBelow, 100, "Source.")},
-         {Field(F::kCopyrightInfoUrl, "Copyright Info URL", C::kSingleLineBelow, 100, "Copyright Info URL"),
-          Field(F::kRightsUsageTerms, "Rights Usage Terms", C::kMultiLine, 250,
-                "Enter instructions on how this image can legally be used")}},
-        {"Event and Location",
-         {Field(F::kEvent, "Event", C::kSingleLineBeside, 100,
-                "Enter the name or description of the event where this image was taken"),
-          Field(F::kCity, "City", C::kSingleLineBeside, 100, "Enter the name of the city pictured in this image"),
-          Field(F::kSublocation, "Sublocation", C::kSingleLineBeside, 100,
-                "Enter the name of the Sublocation pictured in this image"),
-          Field(F::kProvinceState, "Province/State", C::kSingleLineBeside, 100,
-                "Enter the name of the province or state pictured in this image")},
-         {Field(F::kCountry, "Country", C::kSingleLineBeside, 100,
-                "Enter the name of the country pictured in this image"),
-          Field(F::kIsoCountryCode, "ISO Country Code", C::kCountryCode, 3,
-                "Enter the 2 or 3 letter ISO 3166 Country Code of the Country pictured in this image"),
+        {QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Image Rights"),
+         {Field(F::kCreator, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Creator/Photographer"), C::kSingleLineBeside, 150,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name of the person that created this image")),
+          Field(F::kCreatorJobTitle, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Creator's Job Title"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the Job Title of the person listed in the Creator field")),
+          Field(F::kCopyrightNotice, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Copyright Notice"), C::kSingleLineBelow, 250,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter a Notice on the current owner of the Copyright for this image, such as ©2008 Jane Doe")),
+          Field(F::kCreditLine, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Credit Line"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter who should be credited when this image is published")),
+          Field(F::kSource, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Source"), C::kSingleLineBelow, 100, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Source."))},
+         {Field(F::kCopyrightInfoUrl, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Copyright Info URL"), C::kSingleLineBelow, 100, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Copyright Info URL")),
+          Field(F::kRightsUsageTerms, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Rights Usage Terms"), C::kMultiLine, 250,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter instructions on how this image can legally be used"))}},
+        {QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Event and Location"),
+         {Field(F::kEvent, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Event"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name or description of the event where this image was taken")),
+          Field(F::kCity, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "City"), C::kSingleLineBeside, 100, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name of the city pictured in this image")),
+          Field(F::kSublocation, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Sublocation"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name of the Sublocation pictured in this image")),
+          Field(F::kProvinceState, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Province/State"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name of the province or state pictured in this image"))},
+         {Field(F::kCountry, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Country"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name of the country pictured in this image")),
+          Field(F::kIsoCountryCode, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "ISO Country Code"), C::kCountryCode, 3,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the 2 or 3 letter ISO 3166 Country Code of the Country pictured in this image")),
           subjectCode, genre}},
-        {"Locations Taken",
-         {Field(F::kTakenSublocation, "Sublocation", C::kSingleLineBeside, 100, "Enter the name of the Sublocation"),
-          Field(F::kTakenCity, "City", C::kSingleLineBeside, 100, "Enter the name of the City"),
-          Field(F::kTakenProvinceState, "Province or State", C::kSingleLineBeside, 100,
-                "Enter the name of the Province or State")},
-         {Field(F::kTakenCountryName, "Country Name", C::kSingleLineBeside, 100, "Enter the name of the Country"),
-          Field(F::kTakenCountryIsoCode, "Country ISO - Code", C::kCountryCode, 3,
-                "Enter the 2 or 3 letter ISO 3166 Country Code of the Country"),
-          Field(F::kTakenWorldRegion, "World Region", C::kSingleLineBeside, 100,
-                "Enter the name of the World Region")}},
-        {"Status",
-         {Field(F::kTitle, "Title/Object Name", C::kSingleLineBeside, 100,
-                "Enter a short verbal and human readable name for the image, this may be the file name"),
-          Field(F::kJobId, "Job ID / Trans Ref", C::kSingleLineBeside, 100,
-                "Enter a number or identifier needed for workflow control or tracking"),
-          Field(F::kInstructions, "Instructions", C::kMultiLine, 250,
-                "Enter information about embargoes, or other restrictions not covered by the Rights Usage field")},
-         {Field(F::kEditStatus, "Edit Status", C::kSingleLineBeside, 100, "Edit Status"),
-          Field(F::kCategory, "Category", C::kSingleLineBeside, 100, "Category. Limited to 3 7-bit ASCII characters."),
-          Field(F::kSuppCat1, "Supp Cat 1", C::kSingleLineBeside, 100, "Supplemental category."),
-          Field(F::kSuppCat2, "Supp Cat 2", C::kSingleLineBeside, 100, "Supplemental category."),
-          Field(F::kSuppCat3, "Supp Cat 3", C::kSingleLineBeside, 100, "Supplemental category.")}},
-        {"Contact Info",
-         {Field(F::kContactAddress, "Address", C::kMultiLine, 250,
-                "Enter Address for the person that created this image"),
-          Field(F::kContactCity, "City", C::kSingleLineBeside, 100,
-                "Enter the City for the address of the person that created this image"),
-          Field(F::kContactStateProvince, "State/Province", C::kSingleLineBeside, 100,
-                "Enter the State for the address of the person that created this image"),
-          Field(F::kContactPostalCode, "Postal Code", C::kSingleLineBeside, 100,
-                "Enter the Postal Code for the address of the person that created this image"),
-          Field(F::kContactCountry, "Country", C::kSingleLineBeside, 100,
-                "Enter the Country name for the address of the person that created this image")},
+        {QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Locations Taken"),
+         {Field(F::kTakenSublocation, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Sublocation"), C::kSingleLineBeside, 100, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name of the Sublocation")),
+          Field(F::kTakenCity, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "City"), C::kSingleLineBeside, 100, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name of the City")),
+          Field(F::kTakenProvinceState, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Province or State"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name of the Province or State"))},
+         {Field(F::kTakenCountryName, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Country Name"), C::kSingleLineBeside, 100, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name of the Country")),
+          Field(F::kTakenCountryIsoCode, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Country ISO - Code"), C::kCountryCode, 3,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the 2 or 3 letter ISO 3166 Country Code of the Country")),
+          Field(F::kTakenWorldRegion, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "World Region"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the name of the World Region"))}},
+        {QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Status"),
+         {Field(F::kTitle, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Title/Object Name"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter a short verbal and human readable name for the image, this may be the file name")),
+          Field(F::kJobId, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Job ID / Trans Ref"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter a number or identifier needed for workflow control or tracking")),
+          Field(F::kInstructions, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Instructions"), C::kMultiLine, 250,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter information about embargoes, or other restrictions not covered by the Rights Usage field"))},
+         {Field(F::kEditStatus, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Edit Status"), C::kSingleLineBeside, 100, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Edit Status")),
+          Field(F::kCategory, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Category"), C::kSingleLineBeside, 100, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Category. Limited to 3 7-bit ASCII characters.")),
+          Field(F::kSuppCat1, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Supp Cat 1"), C::kSingleLineBeside, 100, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Supplemental category.")),
+          Field(F::kSuppCat2, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Supp Cat 2"), C::kSingleLineBeside, 100, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Supplemental category.")),
+          Field(F::kSuppCat3, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Supp Cat 3"), C::kSingleLineBeside, 100, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Supplemental category."))}},
+        {QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Contact Info"),
+         {Field(F::kContactAddress, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Address"), C::kMultiLine, 250,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter Address for the person that created this image")),
+          Field(F::kContactCity, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "City"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the City for the address of the person that created this image")),
+          Field(F::kContactStateProvince, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "State/Province"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the State for the address of the person that created this image")),
+          Field(F::kContactPostalCode, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Postal Code"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the Postal Code for the address of the person that created this image")),
+          Field(F::kContactCountry, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Country"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the Country name for the address of the person that created this image"))},
          {emails,
-          Field(F::kContactPhones, "Phone(s)", C::kSingleLineBelow, 250,
-                "Enter the work Phone number(s) for the person that created this image, using the international "
-                "format, such as + 1 (123) 456789"),
+          Field(F::kContactPhones, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Phone(s)"), C::kSingleLineBelow, 250,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the work Phone number(s) for the person that created this image, using the international "
+                "format, such as + 1 (123) 456789")),
           webUrls}},
-        {"Licensing",
-         {Field(F::kCopyrightOwner, "Copyright owner", C::kSingleLineBeside, 100,
-                "Enter the owner or owners of the copyright in the licensed image"),
-          Field(F::kImageCreator, "Image Creator", C::kMultiLine, 250,
-                "Enter details about the creator or creators of this image")},
+        {QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Licensing"),
+         {Field(F::kCopyrightOwner, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Copyright owner"), C::kSingleLineBeside, 100,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the owner or owners of the copyright in the licensed image")),
+          Field(F::kImageCreator, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Image Creator"), C::kMultiLine, 250,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter details about the creator or creators of this image"))},
          {}},
-        {"Models, Properties, and Artwork",
-         {Field(F::kAdditionalModelInfo, "Additional Model Info", C::kMultiLine, 250,
-                "Enter information like ethnicity or other details about the model(s) in this image"),
-          Field(F::kModelAge, "Model age", C::kSingleLineBeside, 150,
-                "Enter the age of the human model(s) at the time this image was made")},
+        {QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Models, Properties, and Artwork"),
+         {Field(F::kAdditionalModelInfo, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Additional Model Info"), C::kMultiLine, 250,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter information like ethnicity or other details about the model(s) in this image")),
+          Field(F::kModelAge, QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Model age"), C::kSingleLineBeside, 150,
+                QT_TRANSLATE_NOOP("IPTCFieldCatalogue", "Enter the age of the human model(s) at the time this image was made"))},
          {}},
     };
 }
@@ -322,6 +328,32 @@ bool IPTCFieldCatalogue::isAsciiOnly(int controlId)
 XMPPropertyType::Shape IPTCFieldCatalogue::valueShape(int controlId)
 {
     return XMPMetaFile::ShapeOf(GetXmpPropertyType(controlId));
+}
+
+QString IPTCFieldCatalogue::label(int controlId)
+{
+    const UIControlInfo* info = find(controlId);
+    return info ? QCoreApplication::translate("IPTCFieldCatalogue", info->labelName.GetBuffer()) : QString();
+}
+
+QString IPTCFieldCatalogue::toolTip(int controlId)
+{
+    const UIControlInfo* info = find(controlId);
+    if (!info)
+        return QString();
+    const QString tip = QCoreApplication::translate("IPTCFieldCatalogue", info->toolTip.GetBuffer());
+    return info->toolTipAddress ? tip.arg(QString::fromLatin1(info->toolTipAddress)) : tip;
+}
+
+QString IPTCFieldCatalogue::groupTitle(const UIGroupInfo& group)
+{
+    return QCoreApplication::translate("IPTCFieldCatalogue", group.groupName.GetBuffer());
+}
+
+QString IPTCFieldCatalogue::sectionTitle(int controlId)
+{
+    const QString name = sectionName(controlId);
+    return name.isEmpty() ? name : QCoreApplication::translate("IPTCFieldCatalogue", name.toUtf8().constData());
 }
 
 QString IPTCFieldCatalogue::sectionName(int controlId)

@@ -29,9 +29,18 @@ public:
     static const UIControlInfo* find(int controlId);
 
     // The name of the form's section that holds the field; "" for none.
+    // In English, as reports for other programs name it.
     static QString sectionName(int controlId);
-    // The label, or the empty text for an unknown controlId.
+    // The label in English, as the command line's output and reports name
+    // the field, or the empty text for an unknown controlId.
     static XpString GetLabelName(int controlId);
+
+    // What the user reads, in the user's language: the label, the tooltip
+    // (with the address it names), a group's title and a field's section.
+    static QString label(int controlId);
+    static QString toolTip(int controlId);
+    static QString groupTitle(const UIGroupInfo& group);
+    static QString sectionTitle(int controlId);
     // The text limit, or 0 for an unknown controlId.
     static int GetTextLimit(int controlId);
     // The XMP property-type code of a field, -1 when it has none.

@@ -1,5 +1,7 @@
 #include "IPTCIimReader.h"
 
+#include <QCoreApplication>
+
 #include <exiv2/exiv2.hpp>
 
 #include <QStringDecoder>
@@ -12,6 +14,10 @@
 #include "IPTCTextRules.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(IPTCIimReader)
+};
 
 namespace F = IPTCFieldId;
 
@@ -80,7 +86,7 @@ bool IPTCIimReader::decode(const std::string& records, IPTCFieldValues& values, 
         if (Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte*>(records.data()),
                                       uint32_t(records.size())) != 0) {
             if (cause)
-                *cause = "Its IPTC records are damaged.";
+                *cause = Texts::tr("Its IPTC records are damaged.");
             return false;
         }
         const auto declared = iptc.findKey(Exiv2::IptcKey("Iptc.Envelope.CharacterSet"));

@@ -1,14 +1,20 @@
 #include "IPTCMessages.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cerrno>
 #include <cstring>
 
 #include "IPTCFileName.h"
+#include "IPTCLanguage.h"
 #include "IPTCPresetRules.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(IPTCMessages)
+};
 
 QString SystemText(int64_t err)
 {
@@ -20,30 +26,30 @@ QString CannotOpenText(int64_t err)
 {
     switch (err) {
     case ENOENT:
-        return "No such file or directory.";
+        return Texts::tr("No such file or directory.");
     case EBADF:
     case EACCES:
     case EROFS:
-        return "Permission denied.";
+        return Texts::tr("Permission denied.");
     case ENOTDIR:
     case EISDIR:
     case ELOOP:
     case ENAMETOOLONG:
-        return "It is a folder or a path that cannot be opened as a file.";
+        return Texts::tr("It is a folder or a path that cannot be opened as a file.");
     case EMFILE:
-        return "Too many open files.";
+        return Texts::tr("Too many open files.");
     case ENOSPC:
-        return "No space left on device.";
+        return Texts::tr("No space left on device.");
     default:
-        return "The file could not be opened.";
+        return Texts::tr("The file could not be opened.");
     }
 }
 
 QString PresetTooLarge(int64_t size)
 {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return QString("A preset file holds at most %1 bytes; this one has %2.")
-        .arg(english.toString(IPTCPresetRules::kMaxPresetFileBytes), english.toString(qint64(size)));
+    const QLocale locale = IPTCLanguage::textLocale();
+    return Texts::tr("A preset file holds at most %1 bytes; this one has %2.")
+        .arg(locale.toString(IPTCPresetRules::kMaxPresetFileBytes), locale.toString(qint64(size)));
 }
 
 } // namespace
@@ -58,50 +64,92 @@ QString IPTCMessages::cause(const XpError& error)
     case XpErrorCode::System:
         return SystemText(error.value) + ".";
     case XpErrorCode::NotRegularFile:
-        return "It is not a regular file.";
+        return Texts::tr("It is not a regular file.");
     case XpErrorCode::NotAPhoto:
-        return "It is not a photo Tagwell can read.";
+        return Texts::tr("It is not a photo Tagwell can read.");
     case XpErrorCode::NotXmpDocument:
-        return "It is not an XMP document.";
+        return Texts::tr("It is not an XMP document.");
     case XpErrorCode::FileTooLarge:
         return PresetTooLarge(error.value);
     case XpErrorCode::XmpTooLarge:
-        return "Its XMP packet is larger than 2 MiB.";
+        return Texts::tr("Its XMP packet is larger than 2 MiB.");
     case XpErrorCode::NoXmp:
-        return kNoXmp;
+        return noXmp();
     case XpErrorCode::XmpCutCharacter:
-        return "Its XMP packet is cut off in the middle of a character.";
+        return Texts::tr("Its XMP packet is cut off in the middle of a character.");
     case XpErrorCode::XmpNotUtf8:
-        return "Its XMP is not valid UTF-8.";
+        return Texts::tr("Its XMP is not valid UTF-8.");
     case XpErrorCode::XmpForbiddenCharacter:
-        return "Its XMP holds characters that XML does not allow.";
+        return Texts::tr("Its XMP holds characters that XML does not allow.");
     case XpErrorCode::XmpMalformed:
-        return QString("Its XMP is not well-formed (toolkit error %1).").arg(error.value);
+        return Texts::tr("Its XMP is not well-formed (toolkit error %1).").arg(error.value);
     case XpErrorCode::XmpTooDeep:
-        return "Its XMP nests deeper than any real metadata.";
+        return Texts::tr("Its XMP nests deeper than any real metadata.");
     case XpErrorCode::XmpTooManyProperties:
-        return "Its XMP holds more properties in one place than any real metadata.";
+        return Texts::tr("Its XMP holds more properties in one place than any real metadata.");
     case XpErrorCode::XmpTooManyNamespaces:
-        return "Its XMP declares more namespaces than any real metadata.";
+        return Texts::tr("Its XMP declares more namespaces than any real metadata.");
     case XpErrorCode::XmpDocumentType:
-        return "Its XMP declares a document type, which XMP never does.";
+        return Texts::tr("Its XMP declares a document type, which XMP never does.");
     case XpErrorCode::XmpNoMemory:
-        return "There was not enough memory to read its XMP.";
+        return Texts::tr("There was not enough memory to read its XMP.");
     case XpErrorCode::XmpNotSerializable:
-        return "The metadata could not be written as XMP.";
+        return Texts::tr("The metadata could not be written as XMP.");
     case XpErrorCode::ReaderNoMemory:
-        return "It needs more memory than Tagwell gives a photo's metadata.";
+        return Texts::tr("It needs more memory than Tagwell gives a photo's metadata.");
     case XpErrorCode::ReaderStopped:
-        return QString("The reader stopped: %1.").arg(QString::fromStdString(error.detail));
+        return Texts::tr("The reader stopped: %1.").arg(QString::fromStdString(error.detail));
     case XpErrorCode::ReaderTimedOut:
-        return QString("The reader took longer than %1 s.").arg(error.value);
+        return Texts::tr("The reader took longer than %1 s.").arg(error.value);
     case XpErrorCode::ReaderFailed:
-        return "The reader broke off.";
+        return Texts::tr("The reader broke off.");
     case XpErrorCode::ReaderMissing:
-        return QString("Tagwell's photo reader is missing: %1.")
+        return Texts::tr("Tagwell's photo reader is missing: %1.")
             .arg(IPTCFileName::decode(QByteArray::fromStdString(error.detail)));
     case XpErrorCode::ReaderNotStarted:
-        return QString("The reader could not be started: %1.").arg(SystemText(error.value));
+        return Texts::tr("The reader could not be started: %1.").arg(SystemText(error.value));
     }
     return QString();
+}
+
+QString IPTCMessages::openQuestion()
+{
+    return Texts::tr("Your edits will be replaced.\r\nText that is too long may be cut off.\r\n\r\nNote:\r\n"
+              "Only IPTC metadata that Tagwell can work with will be loaded.");
+}
+
+QString IPTCMessages::noXmp()
+{
+    return Texts::tr("It holds no XMP metadata.");
+}
+
+QString IPTCMessages::clearQuestion()
+{
+    return Texts::tr("Your edits will be discarded. Do you want to continue?");
+}
+
+QString IPTCMessages::exitQuestion()
+{
+    return Texts::tr("Your changes will not be saved. Do you want to exit the application?");
+}
+
+QString IPTCMessages::exportQuestion()
+{
+    return Texts::tr("To export your changes, save your changes before exporting. Do you want to continue?");
+}
+
+QString IPTCMessages::replaceQuestion(const QString& fileName)
+{
+    return Texts::tr("%1 already exists.\nDo you want to replace it?").arg(fileName);
+}
+
+QString IPTCMessages::notAPreset(const QString& fileName)
+{
+    return Texts::tr("%1 is not a preset (.xmp); to load a photo's metadata, drop the photo on the Tagwell form.")
+        .arg(fileName);
+}
+
+QString IPTCMessages::onlyAscii(const QString& label)
+{
+    return Texts::tr("Only US-ASCII characters are allowed in %1.").arg(label);
 }

@@ -1,5 +1,7 @@
 #include "IPTCPresetRules.h"
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 #include <QLocale>
 
@@ -14,6 +16,10 @@
 #include "XpPath.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(IPTCPresetRules)
+};
 
 constexpr int kSupplementalCategoryIds[] = {IPTCFieldId::kSuppCat1, IPTCFieldId::kSuppCat2, IPTCFieldId::kSuppCat3};
 
@@ -178,20 +184,20 @@ QStringList IPTCPresetRules::items(int controlId, const QString& text)
 
 QString IPTCPresetRules::admit(int controlId, QString& text)
 {
-    const QString label = QStringFromXpString(IPTCFieldCatalogue::GetLabelName(controlId));
+    const QString label = IPTCFieldCatalogue::label(controlId);
     if (IPTCFieldCatalogue::isCapitalsOnly(controlId)) {
         if (!IPTCTextRules::isCountryCodeCandidate(text))
-            return QString("%1 (%2) takes up to three letters A to Z.").arg(label).arg(controlId);
+            return Texts::tr("%1 (%2) takes up to three letters A to Z.").arg(label).arg(controlId);
         text = text.toUpper();
         return QString();
     }
     if (hasForbiddenCharacters(text))
-        return QString("%1 (%2) holds a character that XML does not allow.").arg(label).arg(controlId);
+        return Texts::tr("%1 (%2) holds a character that XML does not allow.").arg(label).arg(controlId);
     if (IPTCFieldCatalogue::isAsciiOnly(controlId) && !IPTCTextRules::isAsciiPrintable(text))
-        return QString(IPTCMessages::kOnlyAscii).arg(label);
+        return IPTCMessages::onlyAscii(label);
     const int limit = IPTCFieldCatalogue::GetTextLimit(controlId);
     if (text.size() > limit)
-        return QString("%1 (%2) holds at most %3 characters; the text has %4.")
+        return Texts::tr("%1 (%2) holds at most %3 characters; the text has %4.")
             .arg(label)
             .arg(controlId)
             .arg(limit)
@@ -215,7 +221,7 @@ IPTCResult IPTCPresetRules::validate(const IPTCFieldTexts& texts)
         const int code = IPTCFieldCatalogue::GetXmpPropertyType(controlId);
         if (!IsValidatedCode(code))
             continue;
-        const QString label = QStringFromXpString(IPTCFieldCatalogue::GetLabelName(controlId));
+        const QString label = IPTCFieldCatalogue::label(controlId);
         if (code == XMPPropertyType::kPresetName && !IPTCTextRules::isAsciiPrintable(text))
             return IPTCResult::failure(IPTCResult::Code::SaveNotAscii, QString(), label);
         if (text.isEmpty())

@@ -4,13 +4,17 @@
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QRegularExpression>
 #include <QSysInfo>
 
+#include "IPTCLanguage.h"
 #include "IPTCNetworkThread.h"
 #include "IPTCQueryStringPair.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(IPTCRequestOperation)
+};
 
 // The platform's default time-out for a request that gets no answer.
 constexpr int kTimeoutMs = 60000;
@@ -25,7 +29,7 @@ std::shared_ptr<IPTCRequestOperation> IPTCRequestOperation::create()
 IPTCRequestOperation::IPTCRequestOperation()
 {
     m_defaultHeaders.insert("Accept-Language",
-                            acceptLanguage(preferredLanguages(QProcessEnvironment::systemEnvironment())));
+                            acceptLanguage(IPTCLanguage::preferred(QProcessEnvironment::systemEnvironment())));
     const QString version = QCoreApplication::applicationVersion();
     m_defaultHeaders.insert("User-Agent",
                             QString("%1/%2 (%3)").arg(kAgentName, version, QSysInfo::prettyProductName()));
@@ -41,35 +45,6 @@ QString IPTCRequestOperation::acceptLanguage(const QStringList& languages)
             break;
     }
     return entries.join(", ");
-}
-
-QStringList IPTCRequestOperation::preferredLanguages(const QProcessEnvironment& environment)
-{
-    QStringList names = environment.value("LANGUAGE").split(':', Qt::SkipEmptyParts);
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = environment.value(variable);
-        if (!value.isEmpty()) {
-            names << value;
-            // The first of these that is set is the locale in force.
-            break;
-        }
-    }
-    QStringList tags;
-    for (QString name : names) {
-        // "de_DE.UTF-8@euro" -> "de-DE"
-        name = name.section('@', 0, 0).section('.', 0, 0);
-        if (name == "C" || name == "POSIX")
-            name = "en";
-        name.replace('_', '-');
-        static const QRegularExpression tag("^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8})*$");
-        if (!tag.match(name).hasMatch())
-            continue;
-        if (!tags.contains(name, Qt::CaseInsensitive))
-            tags << name;
-    }
-    if (tags.isEmpty())
-        tags << "en";
-    return tags;
 }
 
 void IPTCRequestOperation::asyncRequestURL(const std::optional<QString>& url, const QString& method,
@@ -174,7 +149,7 @@ void IPTCRequestOperation::abandonOversizedResponse()
     QObject::disconnect(reply, nullptr, nullptr, nullptr);
     reply->abort();
     didFailWithError(IPTCRequestError{IPTCRequestError::kURLErrorDomain, kResponseTooLarge, m_request.url(),
-                                      "The response is larger than 1 MiB."});
+                                      Texts::tr("The response is larger than 1 MiB.")});
 }
 
 void IPTCRequestOperation::dropConnection()

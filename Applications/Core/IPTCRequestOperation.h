@@ -53,9 +53,6 @@ public:
 
     // The user's preferred languages with their weights, at most six.
     static QString acceptLanguage(const QStringList& languages);
-    // The user's preferred languages as BCP 47 tags, each once, from
-    // LANGUAGE, then LC_ALL, LC_MESSAGES and LANG; "C" and "POSIX" give "en".
-    static QStringList preferredLanguages(const QProcessEnvironment& environment);
     // Any answer of the update server is a few bytes; more than this is
     // abandoned as a failed transfer.
     static constexpr qint64 kMaxResponseBytes = 1 << 20;

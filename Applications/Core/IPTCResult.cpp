@@ -6,34 +6,34 @@ QString IPTCResult::message() const
     case Code::Ok:
         return QString();
     case Code::ExportCompleted:
-        return "Exporting completed.";
+        return tr("Exporting completed.");
     case Code::CannotRead:
-        return QString("Cannot read '%1.'").arg(subject);
+        return tr("Cannot read '%1.'").arg(subject);
     case Code::SaveRefusedInCart:
-        return "Unable to save the file. Saving in this location is not allowed.";
+        return tr("Unable to save the file. Saving in this location is not allowed.");
     case Code::SaveFailed:
-        return "Unable to save the file.";
+        return tr("Unable to save the file.");
     case Code::SaveNotAscii:
-        return QString("Unable to save the file. Only US-ASCII characters are allowed in %1.").arg(subject);
+        return tr("Unable to save the file. Only US-ASCII characters are allowed in %1.").arg(subject);
     case Code::SaveTooLong:
-        return "[" + subject + "]Unable to save the file. Cut off the text.";
+        return tr("[%1]Unable to save the file. Cut off the text.").arg(subject);
     case Code::ExportFailed:
-        return "Unable to export.";
+        return tr("Unable to export.");
     case Code::ExportSlotCorrupted:
-        return QString("Unable to export. Preset file in cart \" No: [%1] \" is corrupted. Please copy the preset "
+        return tr("Unable to export. Preset file in cart \" No: [%1] \" is corrupted. Please copy the preset "
                        "file to cart \" No: [%1] \" again.")
             .arg(subject);
     case Code::ImportFailed:
-        return "Unable to import.";
+        return tr("Unable to import.");
     case Code::CartNotAPreset:
-        return "Unable to copy the preset file. Only presets (files named .xmp or .XMP) can be put into the cart.";
+        return tr("Unable to copy the preset file. Only presets (files named .xmp or .XMP) can be put into the cart.");
     case Code::CartOriginalNotFound:
-        return "Unable to copy the preset file. The original file is not found.";
+        return tr("Unable to copy the preset file. The original file is not found.");
     case Code::CartCopyFailed:
-        return "Unable to copy the preset file.";
+        return tr("Unable to copy the preset file.");
     case Code::CartCleanupFailed:
-        return "Unable to copy the preset file. Failed to cleanup the cart. Please close all other applications in "
-               "use and try again.";
+        return tr("Unable to copy the preset file. Failed to cleanup the cart. Please close all other applications in "
+                  "use and try again.");
     }
     return QString();
 }

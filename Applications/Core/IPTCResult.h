@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QString>
 
 // The outcome of an operation of the core: a code that says what happened,
@@ -8,6 +10,9 @@
 // window and the command line turn the code into the message they show;
 // no logic compares message texts.
 struct IPTCResult {
+    Q_DECLARE_TR_FUNCTIONS(IPTCResult)
+
+public:
     enum class Code : quint8 {
         Ok,
         ExportCompleted,

@@ -1,5 +1,7 @@
 #include "IPTCVolumeList.h"
 
+#include <QCoreApplication>
+
 #include <dirent.h>
 #include <pwd.h>
 #include <sys/statvfs.h>
@@ -16,8 +18,13 @@
 
 #include "IPTCCardLayout.h"
 #include "IPTCFileName.h"
+#include "IPTCLanguage.h"
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(IPTCVolumeList)
+};
 
 // File systems that keep a journal: an export never writes to them.
 const QSet<QByteArray> kJournaled = {"ext3",  "ext4",   "xfs",   "btrfs", "jfs", "reiserfs", "reiser4", "ntfs",
@@ -173,11 +180,12 @@ QString IPTCVolumeList::describe(const QByteArray& name, const QString& path)
     QString size;
     if (statvfs(IPTCFileName::encode(path).constData(), &info) == 0) {
         const double bytes = double(info.f_blocks) * double(info.f_frsize);
-        size = bytes >= 1e9 ? QString::number(bytes / 1e9, 'f', 1) + " GB"
-                            : QString::number(bytes / 1e6, 'f', 1) + " MB";
+        const QLocale locale = IPTCLanguage::textLocale();
+        size = bytes >= 1e9 ? Texts::tr("%1 GB").arg(locale.toString(bytes / 1e9, 'f', 1))
+                            : Texts::tr("%1 MB").arg(locale.toString(bytes / 1e6, 'f', 1));
     }
     const int presets = presetCount(path);
-    const QString count = QString("%1 preset%2").arg(presets).arg(presets == 1 ? "" : "s");
+    const QString count = Texts::tr("%n preset(s)", nullptr, presets);
     return readable + QString::fromUtf8(" \u2014 ") + (size.isEmpty() ? count : size + ", " + count);
 }
 

@@ -18,6 +18,7 @@
 #include "IPTCCommonUtility.h"
 #include "IPTCFileName.h"
 #include "IPTCFooterView.h"
+#include "IPTCLicenseWindowController.h"
 #include "IPTCMainController.h"
 #include "IPTCMessages.h"
 #include "IPTCPresetRules.h"
@@ -75,7 +76,7 @@ QString AppDelegate::resourcePath(const QString& name)
 void AppDelegate::buildMenus()
 {
     IPTCFooterView* footer = m_window->footerView();
-    QMenu* file = m_window->menuBar()->addMenu("&File");
+    QMenu* file = m_window->menuBar()->addMenu(tr("&File"));
     // Each item does what its footer button does, and is enabled with it.
     const auto mirror = [this, file](const QString& title, QPushButton* button, const QKeySequence& keys) {
         QAction* action = file->addAction(title, button, &QPushButton::click);
@@ -85,26 +86,26 @@ void AppDelegate::buildMenus()
         button->installEventFilter(this);
         return action;
     };
-    mirror("&Open…", footer->loadButton(), QKeySequence::Open);
-    mirror("&Save…", footer->saveButton(), QKeySequence::Save);
-    mirror("C&lear", footer->clearButton(), QKeySequence());
+    mirror(tr("&Open…"), footer->loadButton(), QKeySequence::Open);
+    mirror(tr("&Save…"), footer->saveButton(), QKeySequence::Save);
+    mirror(tr("C&lear"), footer->clearButton(), QKeySequence());
     file->addSeparator();
-    mirror("&Cart…", footer->cartButton(), QKeySequence());
-    mirror("&Export to Card…", footer->exportButton(), QKeySequence());
-    file->addAction("&Import from Card…", m_mainController, &IPTCMainController::importFromCard);
-    file->addAction("Check &Photos…", m_mainController, &IPTCMainController::checkPhotos);
+    mirror(tr("&Cart…"), footer->cartButton(), QKeySequence());
+    mirror(tr("&Export to Card…"), footer->exportButton(), QKeySequence());
+    file->addAction(tr("&Import from Card…"), m_mainController, &IPTCMainController::importFromCard);
+    file->addAction(tr("Check &Photos…"), m_mainController, &IPTCMainController::checkPhotos);
     file->addSeparator();
-    QAction* quit = file->addAction("&Quit", this, &AppDelegate::clickQuit);
+    QAction* quit = file->addAction(tr("&Quit"), this, &AppDelegate::clickQuit);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setShortcutContext(Qt::ApplicationShortcut);
 
-    QMenu* help = m_window->menuBar()->addMenu("&Help");
-    QAction* manual = help->addAction("Tagwell &Help", this, &AppDelegate::openHelp);
+    QMenu* help = m_window->menuBar()->addMenu(tr("&Help"));
+    QAction* manual = help->addAction(tr("Tagwell &Help"), this, &AppDelegate::openHelp);
     manual->setShortcut(QKeySequence::HelpContents);
-    help->addAction("&Software License Agreement", this, &AppDelegate::openSoftwareLicenseAgreement);
-    help->addAction("&License", this, &AppDelegate::openLicenseInfo);
+    help->addAction(tr("&Software License Agreement"), this, &AppDelegate::openSoftwareLicenseAgreement);
+    help->addAction(tr("&License"), this, &AppDelegate::openLicenseInfo);
     help->addSeparator();
-    help->addAction("&About Tagwell", this, &AppDelegate::openAbout);
+    help->addAction(tr("&About Tagwell"), this, &AppDelegate::openAbout);
 }
 
 void AppDelegate::start(const QStringList& files)
@@ -138,7 +139,7 @@ bool AppDelegate::openFile(const QString& path)
     if (::stat(IPTCFileName::encode(path).constData(), &info) != 0 || S_ISDIR(info.st_mode))
         return false;
     if (!IPTCPresetRules::isPresetName(path)) {
-        IPTCAlert::run(QString(IPTCMessages::kNotAPreset).arg(IPTCFileName::readable(path)), {IPTCAlert::Button::OK});
+        IPTCAlert::run(IPTCMessages::notAPreset(IPTCFileName::readable(path)), {IPTCAlert::Button::OK});
         return false;
     }
     m_isOpening = true;
@@ -156,27 +157,33 @@ void AppDelegate::openAbout()
 
 void AppDelegate::openHelp()
 {
-    IPTCCommonUtility::openAddress(QUrl(kHelpAddress));
+    // The help ships with Tagwell; the browser shows it, or the alert says
+    // where it is.
+    const QString help = resourcePath("help/index.html");
+    if (!QFileInfo::exists(help)) {
+        IPTCAlert::run(tr("The help is missing from this installation."), {IPTCAlert::Button::OK}, help);
+        return;
+    }
+    IPTCCommonUtility::openAddress(QUrl::fromLocalFile(QFileInfo(help).canonicalFilePath()));
 }
 
 void AppDelegate::openSoftwareLicenseAgreement()
 {
-    IPTCCommonUtility::openAddress(QUrl(kLicenseAgreementAddress));
+    IPTCLicenseWindowController window(tr("Software License Agreement"), resourcePath("LicenseAgreement.html"),
+                                       m_window);
+    window.runModel();
 }
 
 void AppDelegate::openLicenseInfo()
 {
-    const QString license = resourcePath("License.rtf");
-    if (QFileInfo::exists(license))
-        IPTCCommonUtility::openAddress(QUrl::fromLocalFile(QFileInfo(license).canonicalFilePath()));
-    else
-        IPTCAlert::run("The license text is missing from this installation.", {IPTCAlert::Button::OK}, license);
+    IPTCLicenseWindowController window(tr("License"), resourcePath("License.html"), m_window);
+    window.runModel();
 }
 
 void AppDelegate::clickQuit()
 {
     if (m_mainController->editFlag() &&
-        IPTCAlert::run(IPTCMessages::kExitQuestion, {IPTCAlert::Button::Yes, IPTCAlert::Button::No}) !=
+        IPTCAlert::run(IPTCMessages::exitQuestion(), {IPTCAlert::Button::Yes, IPTCAlert::Button::No}) !=
             IPTCAlert::Button::Yes)
         return;
     m_window->closeWithoutAsking();

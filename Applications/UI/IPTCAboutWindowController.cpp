@@ -7,7 +7,7 @@
 #include "ui_IPTCAboutWindowController.h"
 
 const char* const IPTCAboutWindowController::kBuiltInCopyright =
-    "Copyright \u00a9 2026 The Tagwell developers\nReleased under the MIT License";
+    QT_TR_NOOP("Copyright © 2026 The Tagwell developers\nReleased under the MIT License");
 
 IPTCAboutWindowController::IPTCAboutWindowController(QWidget* parent)
     : QDialog(parent), m_ui(new Ui::IPTCAboutWindowController)
@@ -21,8 +21,8 @@ IPTCAboutWindowController::IPTCAboutWindowController(QWidget* parent)
     QString version = QCoreApplication::applicationVersion();
     if (version.isEmpty())
         version = "1.0.00";
-    m_ui->version->setText(QString("Tagwell Ver. %1").arg(version));
-    m_ui->copyright->setText(QString::fromUtf8(kBuiltInCopyright));
+    m_ui->version->setText(tr("Tagwell Ver. %1").arg(version));
+    m_ui->copyright->setText(tr(kBuiltInCopyright));
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -1,5 +1,6 @@
 #include "IPTCAlert.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -39,15 +40,15 @@ QString IPTCAlert::title(Button button)
 {
     switch (button) {
     case Button::OK:
-        return "OK";
+        return QCoreApplication::translate("IPTCAlert", "OK");
     case Button::Cancel:
-        return "Cancel";
+        return QCoreApplication::translate("IPTCAlert", "Cancel");
     case Button::Yes:
-        return "YES";
+        return QCoreApplication::translate("IPTCAlert", "YES");
     case Button::No:
-        return "NO";
+        return QCoreApplication::translate("IPTCAlert", "NO");
     case Button::Replace:
-        return "Replace";
+        return QCoreApplication::translate("IPTCAlert", "Replace");
     case Button::None:
         break;
     }
@@ -79,7 +80,7 @@ IPTCAlert::Button Show(QMessageBox::Icon icon, const QString& message, const QLi
     }
 
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle("Tagwell");
+    box.setWindowTitle(QCoreApplication::translate("IPTCAlert", "Tagwell"));
     box.setIcon(icon);
     // Line breaks are written "\r\n" in the messages; show plain ones.
     box.setTextFormat(Qt::PlainText);

@@ -32,13 +32,13 @@ QString IPTCCardImportModel::planText(IPTCCardImport::Plan plan)
 {
     switch (plan) {
     case IPTCCardImport::Plan::Fill:
-        return "fill the empty slot";
+        return tr("fill the empty slot");
     case IPTCCardImport::Plan::Replace:
-        return "replace";
+        return tr("replace");
     case IPTCCardImport::Plan::Keep:
-        return "keep the cart's preset";
+        return tr("keep the cart's preset");
     case IPTCCardImport::Plan::Skip:
-        return "skip: not a preset";
+        return tr("skip: not a preset");
     }
     return QString();
 }
@@ -83,6 +83,7 @@ QVariant IPTCCardImportModel::headerData(int section, Qt::Orientation orientatio
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const titles[ColumnCount] = {"Slot", "On the card", "In the cart", "Import"};
-    return section >= 0 && section < ColumnCount ? QString(titles[section]) : QString();
+    static const char* const titles[ColumnCount] = {QT_TR_NOOP("Slot"), QT_TR_NOOP("On the card"),
+                                                    QT_TR_NOOP("In the cart"), QT_TR_NOOP("Import")};
+    return section >= 0 && section < ColumnCount ? tr(titles[section]) : QString();
 }

@@ -22,11 +22,11 @@ IPTCCardImportWindowController::IPTCCardImportWindowController(const IPTCCart& c
       m_table(new QTableView(this)),
       m_replace(new QCheckBox(this)),
       m_summary(new QLabel(this)),
-      m_import(new QPushButton("Import", this))
+      m_import(new QPushButton(tr("Import"), this))
 {
-    setWindowTitle("Import from Card");
+    setWindowTitle(tr("Import from Card"));
     resize(640, 420);
-    auto* heading = new QLabel(QString("Presets on %1:").arg(IPTCFileName::readable(volume)), this);
+    auto* heading = new QLabel(tr("Presets on %1:").arg(IPTCFileName::readable(volume)), this);
     heading->setTextFormat(Qt::PlainText);
     m_model = new IPTCCardImportModel(cart, IPTCCardImport::list(volume, &m_ignored), this);
     m_table->setModel(m_model);
@@ -34,8 +34,8 @@ IPTCCardImportWindowController::IPTCCardImportWindowController(const IPTCCart& c
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setAccessibleName("Card presets and cart slots");
-    m_replace->setText("&Replace presets in filled slots");
+    m_table->setAccessibleName(tr("Card presets and cart slots"));
+    m_replace->setText(tr("&Replace presets in filled slots"));
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(this);
@@ -58,10 +58,10 @@ void IPTCCardImportWindowController::showPlan()
     m_model->setReplace(m_replace->isChecked());
     const int imported = m_model->importCount();
     QString text = m_model->steps().isEmpty()
-                       ? QString("The card holds no presets.")
-                       : QString("%1 of %2 presets will be imported.").arg(imported).arg(m_model->steps().size());
+                       ? tr("The card holds no presets.")
+                       : tr("%1 of %n preset(s) will be imported.", nullptr, int(m_model->steps().size())).arg(imported);
     if (!m_ignored.isEmpty())
-        text += QString(" Other files in the card's folder are left alone: %1.").arg(m_ignored.join(", "));
+        text += tr(" Other files in the card's folder are left alone: %1.").arg(m_ignored.join(", "));
     m_summary->setText(text);
     m_import->setEnabled(imported > 0);
 }
@@ -75,9 +75,8 @@ void IPTCCardImportWindowController::importNow()
         return step.plan == IPTCCardImport::Plan::Replace;
     }));
     if (replacing > 0 &&
-        IPTCAlert::run(QString("%1 filled cart slot%2 will be replaced by the card's presets. Do you want to continue?")
-                           .arg(replacing)
-                           .arg(replacing == 1 ? "" : "s"),
+        IPTCAlert::run(tr("%n filled cart slot(s) will be replaced by the card's presets. Do you want to continue?", nullptr,
+                          replacing),
                        {IPTCAlert::Button::Replace, IPTCAlert::Button::Cancel}) != IPTCAlert::Button::Replace)
         return;
     m_report = IPTCCardImport::importCard(m_cart, m_volume, m_replace->isChecked());

@@ -71,11 +71,11 @@ QVariant IPTCCartModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case Number:
-        return QStringLiteral("No.");
+        return tr("No.");
     case FileName:
-        return QStringLiteral("File Name");
+        return tr("File Name");
     case TimeStamp:
-        return QStringLiteral("Date Modified");
+        return tr("Date Modified");
     default:
         return QString();
     }

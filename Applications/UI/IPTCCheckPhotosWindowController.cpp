@@ -51,6 +51,19 @@ QIcon StatusIcon(IPTCPhotoCheck::FieldStatus status)
     return QIcon();
 }
 
+QString Verdict(IPTCPhotoCheck::FieldStatus status)
+{
+    switch (status) {
+    case IPTCPhotoCheck::FieldStatus::Same:
+        return IPTCCheckPhotosWindowController::tr("same");
+    case IPTCPhotoCheck::FieldStatus::Differs:
+        return IPTCCheckPhotosWindowController::tr("differs");
+    case IPTCPhotoCheck::FieldStatus::Missing:
+        return IPTCCheckPhotosWindowController::tr("missing");
+    }
+    return QString();
+}
+
 } // namespace
 
 IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(IPTCCart cart, const IPTCFieldTexts& formTexts,
@@ -62,45 +75,46 @@ IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(IPTCCart cart, 
       m_table(new QTableWidget(this)),
       m_summary(new QLabel(this)),
       m_progress(new QProgressBar(this)),
-      m_cancel(new QPushButton("Cancel", this)),
-      m_differencesOnly(new QCheckBox("&Differences only", this)),
-      m_saveReport(new QPushButton("&Save Report…", this))
+      m_cancel(new QPushButton(tr("Cancel"), this)),
+      m_differencesOnly(new QCheckBox(tr("&Differences only"), this)),
+      m_saveReport(new QPushButton(tr("&Save Report…"), this))
 {
-    setWindowTitle("Check Photos");
+    setWindowTitle(tr("Check Photos"));
     resize(760, 480);
-    auto* presetLabel = new QLabel("&Preset:", this);
+    auto* presetLabel = new QLabel(tr("&Preset:"), this);
     presetLabel->setBuddy(m_presetBox);
-    m_presetBox->setAccessibleName("Preset to check against");
-    m_presetBox->addItem("The preset in the form", kFormPreset);
+    m_presetBox->setAccessibleName(tr("Preset to check against"));
+    m_presetBox->addItem(tr("The preset in the form"), kFormPreset);
     for (int slot = 1; slot <= IPTCCartPaths::kSlotCount; ++slot) {
         const QStringList entries = IPTCCart::slotEntries(m_cart.slotFolder(slot));
         if (entries.size() == 1)
-            m_presetBox->addItem(QString::asprintf("Cart slot %02d: ", slot) + IPTCFileName::readable(entries.first()),
+            m_presetBox->addItem(tr("Cart slot %1: %2")
+                                     .arg(QString::asprintf("%02d", slot), IPTCFileName::readable(entries.first())),
                                  slot);
     }
-    auto* addPhotos = new QPushButton("Add P&hotos…", this);
-    auto* addFolder = new QPushButton("Add &Folder…", this);
+    auto* addPhotos = new QPushButton(tr("Add P&hotos…"), this);
+    auto* addFolder = new QPushButton(tr("Add &Folder…"), this);
     auto* top = new QHBoxLayout;
     top->addWidget(presetLabel);
     top->addWidget(m_presetBox, 1);
     top->addWidget(addPhotos);
     top->addWidget(addFolder);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setAccessibleName("Fields of the preset against each photo");
+    m_table->setAccessibleName(tr("Fields of the preset against each photo"));
     m_table->horizontalHeader()->setDefaultSectionSize(180);
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
-    m_progress->setAccessibleName("Photos checked");
+    m_progress->setAccessibleName(tr("Photos checked"));
     m_progress->setTextVisible(false);
     m_progress->setMinimumWidth(160);
     m_progress->hide();
-    m_cancel->setAccessibleName("Cancel the check");
+    m_cancel->setAccessibleName(tr("Cancel the check"));
     m_cancel->hide();
     auto* status = new QHBoxLayout;
     status->addWidget(m_summary, 1);
     status->addWidget(m_progress);
     status->addWidget(m_cancel);
-    m_differencesOnly->setToolTip("Show only the fields and photos that differ from the preset");
+    m_differencesOnly->setToolTip(tr("Show only the fields and photos that differ from the preset"));
     m_saveReport->setEnabled(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(m_saveReport, QDialogButtonBox::ActionRole);
@@ -135,15 +149,15 @@ IPTCCheckPhotosWindowController::~IPTCCheckPhotosWindowController()
 void IPTCCheckPhotosWindowController::chooseFiles()
 {
     const QStringList files = QFileDialog::getOpenFileNames(
-        this, "Add Photos", IPTCCommonUtility::documentsFolder(),
-        "Photos (*.jpg *.jpeg *.JPG *.JPEG *.tif *.tiff *.TIF *.TIFF *.nef *.NEF *.nrw *.NRW *.dng *.DNG *.pef *.PEF "
+        this, tr("Add Photos"), IPTCCommonUtility::documentsFolder(),
+        tr("Photos") + " (*.jpg *.jpeg *.JPG *.JPEG *.tif *.tiff *.TIF *.TIFF *.nef *.NEF *.nrw *.NRW *.dng *.DNG *.pef *.PEF "
         "*.srw *.SRW)");
     addPaths(files);
 }
 
 void IPTCCheckPhotosWindowController::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, "Add Folder", IPTCCommonUtility::documentsFolder());
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Add Folder"), IPTCCommonUtility::documentsFolder());
     if (!folder.isEmpty())
         addPaths({folder});
 }
@@ -188,11 +202,10 @@ void IPTCCheckPhotosWindowController::recheck()
     m_table->clear();
     m_table->setColumnCount(int(m_photos.size()));
     m_table->setRowCount(int(fields.size()) + 1);
-    QStringList rowLabels{"Result"};
+    QStringList rowLabels{tr("Result")};
     // The section too: three fields are called City.
     for (int id : fields)
-        rowLabels << IPTCFieldCatalogue::sectionName(id) + ": " +
-                         QStringFromXpString(IPTCFieldCatalogue::GetLabelName(id));
+        rowLabels << IPTCFieldCatalogue::sectionTitle(id) + ": " + IPTCFieldCatalogue::label(id);
     m_table->setVerticalHeaderLabels(rowLabels);
     for (int column = 0; column < int(m_photos.size()); ++column) {
         auto* header = new QTableWidgetItem(IPTCFileName::readable(QFileInfo(m_photos[column]).fileName()));
@@ -214,8 +227,8 @@ void IPTCCheckPhotosWindowController::recheck()
     if (!cause.isEmpty() || m_photos.isEmpty()) {
         m_summary->setText(!cause.isEmpty()
                                ? cause
-                               : QString("%1 fields of the preset will be compared. Add photos or a folder of them.")
-                                     .arg(fields.size()));
+                               : tr("%n field(s) of the preset will be compared. Add photos or a folder of them.", nullptr,
+                                    int(fields.size())));
         return;
     }
     m_checking = true;
@@ -258,10 +271,10 @@ void IPTCCheckPhotosWindowController::recheck()
 void IPTCCheckPhotosWindowController::showResult(int column, const IPTCPhotoCheck::PhotoResult& result)
 {
     const QString verdict = result.status == IPTCPhotoCheck::PhotoStatus::Unreadable
-                                ? "Cannot read: " + result.cause
-                                : (result.differing
-                                       ? QString("%1 of %2 fields differ").arg(result.differing).arg(result.compared)
-                                       : QString("OK"));
+                                ? tr("Cannot read: %1").arg(result.cause)
+                                : (result.differing ? tr("%1 of %n field(s) differ", nullptr, result.compared)
+                                                          .arg(result.differing)
+                                                    : tr("OK"));
     if (column < m_results.size()) {
         m_results[column] = result;
         m_checked[column] = true;
@@ -273,15 +286,15 @@ void IPTCCheckPhotosWindowController::showResult(int column, const IPTCPhotoChec
         ++m_good;
     for (int row = 0; row < int(result.fields.size()); ++row) {
         const IPTCPhotoCheck::FieldResult& field = result.fields[row];
-        auto* item = new QTableWidgetItem(StatusIcon(field.status), IPTCPhotoCheck::text(field.status));
-        QString tip = "Preset: " + field.preset;
-        tip += field.source.isEmpty() ? "\nPhoto: (none)" : "\nPhoto: " + field.photo + " (" + field.source + ")";
+        auto* item = new QTableWidgetItem(StatusIcon(field.status), Verdict(field.status));
+        QString tip = tr("Preset: %1").arg(field.preset) + "\n";
+        tip += field.source.isEmpty() ? tr("Photo: (none)") : tr("Photo: %1 (%2)").arg(field.photo, field.source);
         if (!field.otherSource.isEmpty())
-            tip += "\nAlso in the photo: " + field.other + " (" + field.otherSource + ")";
+            tip += "\n" + tr("Also in the photo: %1 (%2)").arg(field.other, field.otherSource);
         item->setToolTip(tip);
         // A screen reader hears the verdict with both values and the source.
         item->setData(Qt::AccessibleTextRole,
-                      IPTCPhotoCheck::text(field.status) + ". " + QString(tip).replace('\n', ". "));
+                      Verdict(field.status) + ". " + QString(tip).replace('\n', ". "));
         m_table->setItem(row + 1, column, item);
     }
     ++m_done;
@@ -340,7 +353,7 @@ bool IPTCCheckPhotosWindowController::saveReport(const QString& path, QString* c
 void IPTCCheckPhotosWindowController::chooseReportFile()
 {
     QString filter;
-    const QString path = QFileDialog::getSaveFileName(this, "Save Report",
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Report"),
                                                       IPTCCommonUtility::documentsFolder() + "/check-report.csv",
                                                       "CSV (*.csv);;JSON (*.json)", &filter);
     if (path.isEmpty())
@@ -350,17 +363,15 @@ void IPTCCheckPhotosWindowController::chooseReportFile()
         target += filter.startsWith("JSON") ? ".json" : ".csv";
     QString cause;
     if (!saveReport(target, &cause))
-        IPTCAlert::run("Unable to save the report.", {IPTCAlert::Button::OK}, cause);
+        IPTCAlert::run(tr("Unable to save the report."), {IPTCAlert::Button::OK}, cause);
 }
 
 void IPTCCheckPhotosWindowController::showProgress()
 {
     m_shown.start();
     m_progress->setValue(m_done);
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    m_summary->setText(
-        QString("Checking %1 of %2 photos…")
-            .arg(english.toString(std::min(m_done + 1, int(m_photos.size()))), english.toString(m_photos.size())));
+    m_summary->setText(tr("Checking %L1 of %Ln photo(s)…", nullptr, int(m_photos.size()))
+                           .arg(std::min(m_done + 1, int(m_photos.size()))));
 }
 
 void IPTCCheckPhotosWindowController::finish(bool complete)
@@ -371,12 +382,11 @@ void IPTCCheckPhotosWindowController::finish(bool complete)
     m_refresh->stop();
     m_progress->hide();
     m_cancel->hide();
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     if (complete)
-        m_summary->setText(QString("%1 of %2 photos carry every field of the preset unchanged.")
-                               .arg(english.toString(m_good), english.toString(m_photos.size())));
+        m_summary->setText(tr("%L1 of %Ln photo(s) carry every field of the preset unchanged.", nullptr,
+                              int(m_photos.size()))
+                               .arg(m_good));
     else
-        m_summary->setText(QString("Check cancelled: %1 of %2 photos checked.")
-                               .arg(english.toString(m_done), english.toString(m_photos.size())));
+        m_summary->setText(tr("Check cancelled: %L1 of %Ln photo(s) checked.", nullptr, int(m_photos.size())).arg(m_done));
     emit checkFinished();
 }

@@ -1,5 +1,6 @@
 #include "IPTCCommonUtility.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -103,9 +104,11 @@ bool IPTCCommonUtility::openAddress(const QUrl& address)
     if (QDesktopServices::openUrl(address))
         return true;
     const QString shown = address.isLocalFile() ? address.toLocalFile() : address.toString();
-    IPTCAlert::run(QString("Tagwell could not open %1").arg(shown), {IPTCAlert::Button::OK},
-                   "No web browser or document viewer could be started on this desktop. Copy the address above "
-                   "and open it in a program of your choice.");
+    IPTCAlert::run(QCoreApplication::translate("IPTCCommonUtility", "Tagwell could not open %1").arg(shown),
+                   {IPTCAlert::Button::OK},
+                   QCoreApplication::translate("IPTCCommonUtility",
+                                               "No web browser or document viewer could be started on this desktop. "
+                                               "Copy the address above and open it in a program of your choice."));
     return false;
 }
 

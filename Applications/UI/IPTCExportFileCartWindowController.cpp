@@ -18,7 +18,8 @@
 
 namespace {
 
-const char kDescription[] = "For single preset models, copy the preset file to \" No. [01:] \".";
+const char kDescription[] =
+    QT_TRANSLATE_NOOP("IPTCExportFileCartWindowController", "For single preset models, copy the preset file to \" No. [01:] \".");
 constexpr int kInitialWidths[4] = {50, 220, 140, 30};
 // No file name is wider than this on any screen; the column stops there.
 constexpr int kWidestColumn = 4000;
@@ -31,7 +32,7 @@ IPTCExportFileCartWindowController::IPTCExportFileCartWindowController(IPTCCartM
 {
     m_ui->setupUi(this);
     m_ui->tableView->setModel(cart);
-    m_ui->tableView->setAccessibleName("Cart slots");
+    m_ui->tableView->setAccessibleName(tr("Cart slots"));
     // Arrows choose a slot; Tab leaves the table for the buttons.
     m_ui->tableView->setTabKeyNavigation(false);
     connect(m_ui->cartButton, &QPushButton::clicked, this, &IPTCExportFileCartWindowController::btnCopyToCartClicked);
@@ -99,15 +100,15 @@ void IPTCExportFileCartWindowController::windowDidLoad()
                           std::max(kInitialWidths[2], metrics.horizontalAdvance("0000/00/00 00:00") + padding));
 
     if (m_exportFlag) {
-        m_ui->OKButton->setText("Export");
-        setWindowTitle("Export");
+        m_ui->OKButton->setText(tr("Export"));
+        setWindowTitle(tr("Export"));
     } else {
         m_openFilePath = m_editorFilePath;
         m_ui->textField->setText(QFileInfo(m_openFilePath).fileName());
     }
     m_ui->fileLabel->setVisible(!m_exportFlag);
     m_ui->textField->setVisible(!m_exportFlag);
-    m_ui->labelDescription->setText(kDescription);
+    m_ui->labelDescription->setText(tr(kDescription));
     m_ui->cartButton->setEnabled(false);
     m_ui->removeButton->setEnabled(false);
     m_maxCellWidth = 0;

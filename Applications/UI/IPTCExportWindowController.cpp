@@ -7,16 +7,17 @@
 #include "IPTCCommonUtility.h"
 #include "ui_IPTCExportWindowController.h"
 
-const char* const IPTCExportWindowController::kHeading = "Select a drive to export to. ";
+const char* const IPTCExportWindowController::kHeading = QT_TR_NOOP("Select a drive to export to. ");
 const char* const IPTCExportWindowController::kNote =
-    "Note:\r\nOnly memory cards formatted on the camera can be exported to.";
-const char* const IPTCExportWindowController::kNoCard = "No memory card found. Insert a card formatted on the camera.";
+    QT_TR_NOOP("Note:\r\nOnly memory cards formatted on the camera can be exported to.");
+const char* const IPTCExportWindowController::kNoCard =
+    QT_TR_NOOP("No memory card found. Insert a card formatted on the camera.");
 
 IPTCExportWindowController::IPTCExportWindowController(IPTCVolumeList volumes, QWidget* parent)
     : QDialog(parent), m_ui(new Ui::IPTCExportWindowController), m_volumes(std::move(volumes))
 {
     m_ui->setupUi(this);
-    m_ui->comboBox->setAccessibleName("Memory card");
+    m_ui->comboBox->setAccessibleName(tr("Memory card"));
     connect(m_ui->okButton, &QPushButton::clicked, this, &IPTCExportWindowController::btnOKClicked);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, [this] {
         m_retVal = false;
@@ -68,7 +69,7 @@ void IPTCExportWindowController::awakeFromNib()
     createDeviceList();
     m_ui->label->setText(m_heading);
     m_ui->labelDescription->setText(QString(m_note).replace("\r\n", "\n"));
-    m_ui->noCardLabel->setText(kNoCard);
+    m_ui->noCardLabel->setText(tr(kNoCard));
     m_ui->comboBox->setEditable(false);
     fillList();
     watchMounts();

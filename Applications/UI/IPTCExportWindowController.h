@@ -57,8 +57,8 @@ private:
     QString m_selectedDevicePath;
     bool m_retVal = false;
     IPTCVolumeList::Volumes m_deviceList;
-    QString m_heading = kHeading;
-    QString m_note = kNote;
+    QString m_heading = tr(kHeading);
+    QString m_note = tr(kNote);
     QFile* m_mountTable = nullptr;
     QSocketNotifier* m_mountWatch = nullptr;
 };

@@ -18,18 +18,18 @@
 IPTCFooterView::IPTCFooterView(QWidget* parent) : QWidget(parent), m_ui(new Ui::IPTCFooterView)
 {
     m_ui->setupUi(this);
-    m_ui->clearButton->setToolTip("Clear all fields");
-    m_ui->loadButton->setText("Open");
-    m_ui->loadButton->setToolTip("Load IPTC metadata from an XMP file");
-    m_ui->saveButton->setToolTip("Save IPTC metadata to an XMP file");
+    m_ui->clearButton->setToolTip(tr("Clear all fields"));
+    m_ui->loadButton->setText(tr("Open"));
+    m_ui->loadButton->setToolTip(tr("Load IPTC metadata from an XMP file"));
+    m_ui->saveButton->setToolTip(tr("Save IPTC metadata to an XMP file"));
     m_ui->cartButton->setEnabled(false);
-    m_ui->updateButton->setToolTip("A newer version of this application is available");
-    m_ui->updateButton->setText("Updates");
+    m_ui->updateButton->setToolTip(tr("A newer version of this application is available"));
+    m_ui->updateButton->setText(tr("Updates"));
     m_ui->updateButton->setHidden(true);
-    m_ui->exportButton->setText("Export");
-    m_ui->exportButton->setToolTip("Export the IPTC metadata to a memory card for transfer to camera");
-    m_ui->cartButton->setText("Cart");
-    m_ui->cartButton->setToolTip("Copy multiple preset files to the Cart before exporting.");
+    m_ui->exportButton->setText(tr("Export"));
+    m_ui->exportButton->setToolTip(tr("Export the IPTC metadata to a memory card for transfer to camera"));
+    m_ui->cartButton->setText(tr("Cart"));
+    m_ui->cartButton->setToolTip(tr("Copy multiple preset files to the Cart before exporting."));
     for (QPushButton* button : {m_ui->clearButton, m_ui->loadButton, m_ui->saveButton, m_ui->updateButton,
                                 m_ui->cartButton, m_ui->exportButton}) {
         button->setAutoDefault(false);

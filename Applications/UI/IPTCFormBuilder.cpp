@@ -1,5 +1,6 @@
 #include "IPTCFormBuilder.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,7 +34,7 @@ int IPTCFormBuilder::build(const std::vector<UIGroupInfo>& groups)
 int IPTCFormBuilder::addGroup(const UIGroupInfo& group, int top)
 {
     const int titleWidth = m_width - S::kTitleInset;
-    addText(QRect(S::kMargin, top, titleWidth, S::kTitleHeight), QStringFromXpString(group.groupName),
+    addText(QRect(S::kMargin, top, titleWidth, S::kTitleHeight), IPTCFieldCatalogue::groupTitle(group),
             S::kTitlePixelSize, S::kTitleColour, S::kTitleBackground);
     addText(QRect(S::kMargin, top + S::kRuleOffset, titleWidth, 1), QString(), S::kLabelPixelSize, S::kTitleColour,
             S::kRuleColour);
@@ -49,7 +50,7 @@ int IPTCFormBuilder::addColumn(const std::vector<UIControlInfo>& controls, int x
     int y = top;
     for (const UIControlInfo& info : controls) {
         const QSize labelSize = labelSizes.count(info.layoutKind) ? labelSizes.at(info.layoutKind) : QSize(120, 20);
-        QLabel* label = addText(QRect(QPoint(x, y), labelSize), QStringFromXpString(info.labelName), S::kLabelPixelSize,
+        QLabel* label = addText(QRect(QPoint(x, y), labelSize), IPTCFieldCatalogue::label(info.controlId), S::kLabelPixelSize,
                                 S::kLabelColour);
         label->setContentsMargins(0, 4, 0, 0);
         const QRect frame = fieldFrame(info, x, y);
@@ -110,8 +111,8 @@ IPTCUIObject* IPTCFormBuilder::addField(const UIControlInfo& info, const QRect& 
     if (info.textLimit > 0)
         field->setMaxStringLength(info.textLimit);
     // Screen readers get the label as the name and the tip as description.
-    const QString tip = QStringFromXpString(info.toolTip);
-    const QString label = QStringFromXpString(info.labelName);
+    const QString tip = IPTCFieldCatalogue::toolTip(info.controlId);
+    const QString label = IPTCFieldCatalogue::label(info.controlId);
     field->view()->setToolTip(tip);
     for (QWidget* widget : {field->view(), field->textField() ? static_cast<QWidget*>(field->textField()) : nullptr}) {
         if (!widget)
@@ -134,10 +135,12 @@ IPTCUIObject* IPTCFormBuilder::addField(const UIControlInfo& info, const QRect& 
 void IPTCFormBuilder::addSelectButton(int controlId, const QRect& fieldFrame)
 {
     const QString identifier = controlId == IPTCFieldCatalogue::kIsoCountryCodeId ? "ISOCountryCode" : "CountryISOCode";
-    auto* select = new QPushButton("Select", m_document);
+    auto* select = new QPushButton(QCoreApplication::translate("IPTCFormBuilder", "Select"), m_document);
     select->setObjectName(identifier);
-    select->setAccessibleName("Select " + QStringFromXpString(IPTCFieldCatalogue::GetLabelName(controlId)));
-    select->setAccessibleDescription("Choose the country code from a list of countries");
+    select->setAccessibleName(
+        QCoreApplication::translate("IPTCFormBuilder", "Select %1").arg(IPTCFieldCatalogue::label(controlId)));
+    select->setAccessibleDescription(
+        QCoreApplication::translate("IPTCFormBuilder", "Choose the country code from a list of countries"));
     select->setAutoDefault(false);
     QObject::connect(select, &QPushButton::clicked, select, [action = m_select, identifier] { action(identifier); });
     select->setGeometry(fieldFrame.right() + 1 + S::kSelectGap, fieldFrame.y(), S::kSelectWidth,

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -26,8 +27,8 @@ IPTCISOSelectWindowController::IPTCISOSelectWindowController(QWidget* parent)
     });
     m_ui->itemTableView->installEventFilter(this);
     m_ui->itemTableView->viewport()->installEventFilter(this);
-    m_ui->itemTableView->setAccessibleName("Countries");
-    m_ui->textField->setAccessibleName("Country code");
+    m_ui->itemTableView->setAccessibleName(tr("Countries"));
+    m_ui->textField->setAccessibleName(tr("Country code"));
 }
 
 int IPTCISOSelectWindowController::findCountry(const QString& typed) const
@@ -128,10 +129,9 @@ void IPTCISOSelectWindowController::initCountryNameList()
 {
     m_countryNameListArray.clear();
     m_abbreviationNameListArray.clear();
-    const auto& codes = IPTCCountryTable::codeByName();
-    for (const XpString& name : IPTCCountryTable::displayNames()) {
-        m_countryNameListArray.append(QStringFromXpString(name));
-        m_abbreviationNameListArray.append(QStringFromXpString(codes.at(name)));
+    for (const auto& [name, code] : IPTCCountryTable::namesAndCodes(QLocale())) {
+        m_countryNameListArray.append(name);
+        m_abbreviationNameListArray.append(code);
     }
 }
 

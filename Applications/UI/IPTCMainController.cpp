@@ -115,7 +115,7 @@ void IPTCMainController::markEdited()
 
 void IPTCMainController::openXMPFile(const QString& path)
 {
-    if (IPTCAlert::run(IPTCMessages::kOpenQuestion, {IPTCAlert::Button::OK, IPTCAlert::Button::Cancel}) !=
+    if (IPTCAlert::run(IPTCMessages::openQuestion(), {IPTCAlert::Button::OK, IPTCAlert::Button::Cancel}) !=
         IPTCAlert::Button::OK)
         return;
     m_lastOpenFileDir = QFileInfo(path).path();
@@ -197,10 +197,10 @@ void IPTCMainController::finishSave(int result)
 
 void IPTCMainController::clearUIInfo()
 {
-    if (IPTCAlert::run(IPTCMessages::kClearQuestion, {IPTCAlert::Button::Cancel, IPTCAlert::Button::OK}) ==
+    if (IPTCAlert::run(IPTCMessages::clearQuestion(), {IPTCAlert::Button::Cancel, IPTCAlert::Button::OK}) ==
         IPTCAlert::Button::Cancel)
         return;
-    m_window->setWindowTitle("Tagwell");
+    m_window->setWindowTitle(tr("Tagwell"));
     for (const auto& [id, field] : m_textFieldControlsList)
         field->setString(QString());
     m_openFilePath.clear();
@@ -224,7 +224,7 @@ void IPTCMainController::btnISOSelectClicked(const QString& identifier)
 void IPTCMainController::cartXMPInfo(bool isExport)
 {
     if (isExport && m_editFlag &&
-        IPTCAlert::run(IPTCMessages::kExportQuestion, {IPTCAlert::Button::OK, IPTCAlert::Button::Cancel}) !=
+        IPTCAlert::run(IPTCMessages::exportQuestion(), {IPTCAlert::Button::OK, IPTCAlert::Button::Cancel}) !=
             IPTCAlert::Button::OK)
         return;
     bool confirmed;
@@ -267,9 +267,9 @@ void IPTCMainController::importFromCard()
     QString volume;
     {
         IPTCExportWindowController volumes(m_volumes, m_window);
-        volumes.setWindowTitle("Import from Card");
-        volumes.setHeading("Select the card to import presets from. ");
-        volumes.setNote("Note:\nThe presets are read from the card into the cart; nothing on the card changes.");
+        volumes.setWindowTitle(tr("Import from Card"));
+        volumes.setHeading(tr("Select the card to import presets from. "));
+        volumes.setNote(tr("Note:\nThe presets are read from the card into the cart; nothing on the card changes."));
         if (!volumes.runModel())
             return;
         volume = volumes.selectedDevicePath();
@@ -288,8 +288,7 @@ void IPTCMainController::importFromCard()
     int imported = 0;
     for (const IPTCCardImport::Step& step : report.steps)
         imported += step.plan == IPTCCardImport::Plan::Fill || step.plan == IPTCCardImport::Plan::Replace;
-    IPTCAlert::inform("Importing completed.",
-                      QString("%1 preset%2 imported into the cart.").arg(imported).arg(imported == 1 ? "" : "s"));
+    IPTCAlert::inform(tr("Importing completed."), tr("%n preset(s) imported into the cart.", nullptr, imported));
     // The cart as it is now; the editor's state stays as it was.
     IPTCExportFileCartWindowController cart(m_cart, m_openFilePath, m_window);
     cart.runModel();

@@ -1,5 +1,6 @@
 #include "IPTCOpenPanel.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileInfo>
 
@@ -13,7 +14,7 @@ IPTCOpenPanel* IPTCOpenPanel::openPanel(QWidget* parent)
     auto* panel = new IPTCOpenPanel(parent);
     panel->setAcceptMode(QFileDialog::AcceptOpen);
     panel->setFileMode(QFileDialog::ExistingFile);
-    panel->setNameFilter("XMP files (*.xmp *.XMP)");
+    panel->setNameFilter(QCoreApplication::translate("IPTCOpenPanel", "XMP files (*.xmp *.XMP)"));
     // Case-sensitive, so that "x.Xmp" is not offered.
     panel->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive);
     panel->setOption(QFileDialog::ReadOnly, true);

@@ -1,5 +1,6 @@
 #include "IPTCSavePanel.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "IPTCAlert.h"
@@ -14,7 +15,7 @@ IPTCSavePanel* IPTCSavePanel::savePanel(QWidget* parent)
     auto* panel = new IPTCSavePanel(parent);
     panel->setAcceptMode(QFileDialog::AcceptSave);
     panel->setFileMode(QFileDialog::AnyFile);
-    panel->setNameFilter("XMP files (*.xmp *.XMP)");
+    panel->setNameFilter(QCoreApplication::translate("IPTCSavePanel", "XMP files (*.xmp *.XMP)"));
     panel->setDefaultSuffix("xmp");
     panel->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive);
     // No folder creation from the panel, no hidden files.
@@ -38,7 +39,7 @@ void IPTCSavePanel::accept()
     // A folder in the way is not replaced: the save reports it.
     if (::lstat(IPTCFileName::encode(written).constData(), &target) == 0 && !S_ISDIR(target.st_mode)) {
         const QString question =
-            QString(IPTCMessages::kReplaceQuestion).arg(IPTCFileName::readable(QFileInfo(written).fileName()));
+            IPTCMessages::replaceQuestion(IPTCFileName::readable(QFileInfo(written).fileName()));
         if (IPTCAlert::run(question, {IPTCAlert::Button::Replace, IPTCAlert::Button::Cancel}) !=
             IPTCAlert::Button::Replace)
             return;

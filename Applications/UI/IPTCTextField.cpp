@@ -61,8 +61,8 @@ void IPTCTextField::textDidChange(const QString& typed)
                 setStringValue(m_preStringValue);
             }
         } else {
-            const QString label = QStringFromXpString(IPTCFieldCatalogue::GetLabelName(controlId));
-            showAlert(QString(IPTCMessages::kOnlyAscii).arg(label));
+            const QString label = IPTCFieldCatalogue::label(controlId);
+            showAlert(IPTCMessages::onlyAscii(label));
             setStringValue(m_preStringValue);
         }
         m_preStringValue = text();

@@ -14,7 +14,7 @@
 IPTCWindow::IPTCWindow(QWidget* parent)
     : QMainWindow(parent), m_editView(new IPTCEditView), m_footerView(new IPTCFooterView)
 {
-    setWindowTitle("Tagwell");
+    setWindowTitle(tr("Tagwell"));
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -43,7 +43,7 @@ bool IPTCWindow::windowShouldClose()
 {
     if (!m_hasUnsavedEdits || !m_hasUnsavedEdits())
         return true;
-    return IPTCAlert::run(IPTCMessages::kExitQuestion, {IPTCAlert::Button::Yes, IPTCAlert::Button::No}) ==
+    return IPTCAlert::run(IPTCMessages::exitQuestion(), {IPTCAlert::Button::Yes, IPTCAlert::Button::No}) ==
            IPTCAlert::Button::Yes;
 }
 

@@ -6,6 +6,7 @@
 #include "AppDelegate.h"
 #include "IPTCApplication.h"
 #include "IPTCFileName.h"
+#include "IPTCLanguage.h"
 #include "IPTCLaunchChannel.h"
 #include "IPTCLog.h"
 #include "IPTCMessages.h"
@@ -16,11 +17,13 @@ namespace {
 
 void Describe(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription("Make IPTC metadata presets and copy them to a camera's memory card.\n"
-                                     "Files named .xmp or .XMP are opened in the form.");
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Make IPTC metadata presets and copy them to a camera's memory card.\n"
+                                            "Files named .xmp or .XMP are opened in the form."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("files", "Preset files to open.", "[FILE...]");
+    parser.addPositionalArgument("files", QCoreApplication::translate("main", "Preset files to open."),
+                                 QCoreApplication::translate("main", "[FILE...]"));
 }
 
 // --help and --version need no display.
@@ -43,6 +46,7 @@ int main(int argc, char* argv[])
         QCoreApplication text(argc, argv);
         QCoreApplication::setApplicationName("Tagwell");
         QCoreApplication::setApplicationVersion(TAGWELL_VERSION);
+        IPTCLanguage::install(text, IPTCLanguage::preferred(QProcessEnvironment::systemEnvironment()));
         QCommandLineParser parser;
         Describe(parser);
         parser.process(text); // prints and ends the process
@@ -54,6 +58,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Tagwell");
     QApplication::setApplicationVersion(TAGWELL_VERSION);
     QApplication::setDesktopFileName("tagwell");
+    IPTCLanguage::install(app, IPTCLanguage::preferred(QProcessEnvironment::systemEnvironment()));
     QCommandLineParser parser;
     Describe(parser);
     parser.process(app);
@@ -74,8 +79,7 @@ int main(int argc, char* argv[])
         // Only presets are opened from outside; say so, here and in the
         // window that gets the name, rather than ignore it.
         if (!IPTCPresetRules::isPresetName(argument))
-            std::fprintf(stderr, "tagwell: %s\n",
-                         IPTCFileName::encode(QString(IPTCMessages::kNotAPreset).arg(argument)).constData());
+            std::fprintf(stderr, "tagwell: %s\n", IPTCFileName::encode(IPTCMessages::notAPreset(argument)).constData());
         files << IPTCFileName::absolute(argument);
     }
 

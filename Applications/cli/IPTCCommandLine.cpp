@@ -21,6 +21,7 @@
 #include "IPTCCheckReport.h"
 #include "IPTCFieldCatalogue.h"
 #include "IPTCFileName.h"
+#include "IPTCLanguage.h"
 #include "IPTCMessages.h"
 #include "IPTCPhotoCheck.h"
 #include "IPTCPresetFile.h"
@@ -43,35 +44,70 @@ const char kUsage[] = "Usage: tagwell-cli show [--json] FILE\n"
                       "       tagwell-cli check [--json] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"
                       "       tagwell-cli --help | --version\n";
 
-const char kHelp[] = "Reads and writes Tagwell presets, with the rules of the Tagwell window.\n"
-                     "\n"
-                     "  show FILE          print the preset fields found in FILE (a preset, an XMP\n"
-                     "                     file, a photo or a camera raw file), one 'label: value'\n"
-                     "                     line per filled field\n"
-                     "  show --json FILE   print all fifty fields as one JSON object keyed by field ID\n"
-                     "  save OUT           write a preset to OUT (its extension becomes .xmp); the\n"
-                     "                     fields come from --json INPUT (a JSON object keyed by\n"
-                     "                     field ID, '-' for standard input) and from each\n"
-                     "                     --set ID=TEXT, applied in order\n"
-                     "  cart               list the 20 cart slots: number, file name, time\n"
-                     "  cart put SLOT FILE put a copy of the preset FILE into slot SLOT (1 to 20)\n"
-                     "  cart clear SLOT    empty slot SLOT\n"
-                     "  volumes            the volumes an export may write to: name, tab, path\n"
-                     "  export DIR         write the cart to the memory card mounted at DIR, as\n"
-                     "                     DIR/PRIVATE/VEXA/CAM_META/IPTC_nnn.xmp; DIR must be a\n"
-                     "                     card that 'volumes' lists, or any folder with\n"
-                     "                     --to-folder\n"
-                     "  card list VOLUME   the presets on the card: slot, tab, Preset Name, tab, file\n"
-                     "  card import VOLUME put the card's IPTC_nnn.xmp into cart slot nnn; filled\n"
-                     "                     slots are kept unless --replace is given\n"
-                     "  check PRESET PHOTO compare every field the preset fills with what each photo\n"
-                     "                     carries (XMP, or IIM where XMP has none); folders are\n"
-                     "                     searched; --slot N takes the preset in cart slot N;\n"
-                     "                     photos are read N at a time with --jobs N (default:\n"
-                     "                     one per core), each in a reader process of its own\n"
-                     "\n"
-                     "Field IDs run from 2000 to 2049; 'tagwell-cli show --json' lists them all.\n"
-                     "Exit status: 0 done, 1 refused or failed, 2 a wrong command line.\n";
+const char kHelpIntro[] =
+    QT_TRANSLATE_NOOP("IPTCCommandLine", "Reads and writes Tagwell presets, with the rules of the Tagwell window.\n");
+const char kHelpEnd[] = QT_TRANSLATE_NOOP("IPTCCommandLine",
+                                          "Field IDs run from 2000 to 2049; 'tagwell-cli show --json' lists them all.\n"
+                                          "Exit status: 0 done, 1 refused or failed, 2 a wrong command line.\n");
+
+// Each command's usage (syntax, never translated) and its help lines.
+struct CommandText {
+    const char* command;
+    const char* usage;
+    const char* help;
+};
+
+const CommandText kCommands[] = {
+    {"show", "Usage: tagwell-cli show [--json] FILE\n",
+     QT_TRANSLATE_NOOP("IPTCCommandLine",
+                       "  show FILE          print the preset fields found in FILE (a preset, an XMP\n"
+                       "                     file, a photo or a camera raw file), one 'label: value'\n"
+                       "                     line per filled field\n"
+                       "  show --json FILE   print all fifty fields as one JSON object keyed by field ID\n")},
+    {"save", "Usage: tagwell-cli save [--json INPUT] [--set ID=TEXT]... OUT\n",
+     QT_TRANSLATE_NOOP("IPTCCommandLine",
+                       "  save OUT           write a preset to OUT (its extension becomes .xmp); the\n"
+                       "                     fields come from --json INPUT (a JSON object keyed by\n"
+                       "                     field ID, '-' for standard input) and from each\n"
+                       "                     --set ID=TEXT, applied in order\n")},
+    {"cart",
+     "Usage: tagwell-cli cart [--json]\n       tagwell-cli cart put SLOT FILE\n       tagwell-cli cart clear SLOT\n",
+     QT_TRANSLATE_NOOP("IPTCCommandLine",
+                       "  cart               list the 20 cart slots: number, file name, time\n"
+                       "  cart put SLOT FILE put a copy of the preset FILE into slot SLOT (1 to 20)\n"
+                       "  cart clear SLOT    empty slot SLOT\n")},
+    {"volumes", "Usage: tagwell-cli volumes\n",
+     QT_TRANSLATE_NOOP("IPTCCommandLine",
+                       "  volumes            the volumes an export may write to: name, tab, path\n")},
+    {"export", "Usage: tagwell-cli export [--to-folder] DIR\n",
+     QT_TRANSLATE_NOOP("IPTCCommandLine",
+                       "  export DIR         write the cart to the memory card mounted at DIR, as\n"
+                       "                     DIR/PRIVATE/VEXA/CAM_META/IPTC_nnn.xmp; DIR must be a\n"
+                       "                     card that 'volumes' lists, or any folder with\n"
+                       "                     --to-folder\n")},
+    {"card", "Usage: tagwell-cli card list [--json] VOLUME\n       tagwell-cli card import [--replace] VOLUME\n",
+     QT_TRANSLATE_NOOP("IPTCCommandLine",
+                       "  card list VOLUME   the presets on the card: slot, tab, Preset Name, tab, file\n"
+                       "  card import VOLUME put the card's IPTC_nnn.xmp into cart slot nnn; filled\n"
+                       "                     slots are kept unless --replace is given\n")},
+    {"check", "Usage: tagwell-cli check [--json] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n",
+     QT_TRANSLATE_NOOP("IPTCCommandLine",
+                       "  check PRESET PHOTO compare every field the preset fills with what each photo\n"
+                       "                     carries (XMP, or IIM where XMP has none); folders are\n"
+                       "                     searched; --slot N takes the preset in cart slot N;\n"
+                       "                     photos are read N at a time with --jobs N (default:\n"
+                       "                     one per core), each in a reader process of its own\n")},
+};
+
+// The whole help after the usage: what Tagwell's command line does,
+// command by command.
+QString Help()
+{
+    QString help = IPTCCommandLine::tr(kHelpIntro) + "\n";
+    for (const CommandText& entry : kCommands)
+        help += IPTCCommandLine::tr(entry.help);
+    return help + "\n" + IPTCCommandLine::tr(kHelpEnd);
+}
 
 // Every name and value that Tagwell prints stays on its line and cannot
 // forge another: a line break, a tab and a backslash become \n, \t and
@@ -98,36 +134,14 @@ QString Escaped(const QString& text)
     return out;
 }
 
-const char* const kCommandUsage[][2] = {
-    {"show", "Usage: tagwell-cli show [--json] FILE\n"},
-    {"save", "Usage: tagwell-cli save [--json INPUT] [--set ID=TEXT]... OUT\n"},
-    {"cart",
-     "Usage: tagwell-cli cart [--json]\n       tagwell-cli cart put SLOT FILE\n       tagwell-cli cart clear SLOT\n"},
-    {"volumes", "Usage: tagwell-cli volumes\n"},
-    {"export", "Usage: tagwell-cli export [--to-folder] DIR\n"},
-    {"card", "Usage: tagwell-cli card list [--json] VOLUME\n       tagwell-cli card import [--replace] VOLUME\n"},
-    {"check", "Usage: tagwell-cli check [--json] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"},
-};
-
 // The usage and help lines of one command.
 QString CommandHelp(const QString& command)
 {
-    QString usage;
-    for (const auto& entry : kCommandUsage) {
-        if (command == entry[0])
-            usage = entry[1];
+    for (const CommandText& entry : kCommands) {
+        if (command == entry.command)
+            return QString(entry.usage) + "\n" + IPTCCommandLine::tr(entry.help);
     }
-    QString help;
-    bool inside = false;
-    for (const QString& line : QString(kHelp).split('\n')) {
-        if (line.startsWith("  " + command + " ") || line == "  " + command)
-            inside = true;
-        else if (!line.startsWith("   "))
-            inside = false;
-        if (inside)
-            help += line + "\n";
-    }
-    return usage + "\n" + help;
+    return QString();
 }
 
 // Options after the file names count too; "-name" is never a bundle of
@@ -189,26 +203,26 @@ bool ReadJsonInput(const QString& input, IPTCFieldTexts& texts, QString& error)
             ::close(fd);
     }
     if (!opened) {
-        error = QString("Cannot read '%1.'").arg(input);
+        error = IPTCResult::failure(IPTCResult::Code::CannotRead, QString(), input).message();
         return false;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        error = QString("%1: not a JSON object of field texts (%2)")
+        error = IPTCCommandLine::tr("%1: not a JSON object of field texts (%2)")
                     .arg(input, parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                                             : QString("not an object"));
+                                                                             : IPTCCommandLine::tr("not an object"));
         return false;
     }
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const int id = FieldId(it.key());
         if (id < 0) {
-            error = QString("%1: '%2' is not a field ID (2000 to 2049)").arg(input, it.key());
+            error = IPTCCommandLine::tr("%1: '%2' is not a field ID (2000 to 2049)").arg(input, it.key());
             return false;
         }
         if (!it.value().isString()) {
-            error = QString("%1: the value of %2 is not a text").arg(input, it.key());
+            error = IPTCCommandLine::tr("%1: the value of %2 is not a text").arg(input, it.key());
             return false;
         }
         texts[id] = it.value().toString();
@@ -238,7 +252,7 @@ int IPTCCommandLine::run(const QStringList& arguments)
     const QString& command = arguments.first();
     const QStringList rest = arguments.mid(1);
     if (command == "--help" || command == "-h") {
-        print(m_out, QString(kUsage) + "\n" + kHelp);
+        print(m_out, QString(kUsage) + "\n" + Help());
         return 0;
     }
     if (command == "--version") {
@@ -249,8 +263,8 @@ int IPTCCommandLine::run(const QStringList& arguments)
     const bool help = !rest.isEmpty() && rest.size() <= 2 && (rest.last() == "--help" || rest.last() == "-h") &&
                       (rest.size() == 1 || !rest.first().startsWith('-'));
     if (help) {
-        for (const auto& entry : kCommandUsage) {
-            if (command == entry[0]) {
+        for (const CommandText& entry : kCommands) {
+            if (command == entry.command) {
                 print(m_out, CommandHelp(command));
                 return 0;
             }
@@ -317,7 +331,7 @@ int IPTCCommandLine::save(const QStringList& arguments)
         const qsizetype equals = assignment.indexOf('=');
         const int id = equals < 0 ? -1 : FieldId(assignment.left(equals));
         if (id < 0) {
-            print(m_err, QString("'%1' is not ID=TEXT with a field ID from 2000 to 2049\n").arg(assignment));
+            print(m_err, tr("'%1' is not ID=TEXT with a field ID from 2000 to 2049").arg(assignment) + "\n");
             return usage();
         }
         sets.append({id, assignment.mid(equals + 1)});
@@ -427,7 +441,7 @@ int IPTCCommandLine::exportCard(const QStringList& arguments)
     const QString volume = IPTCFileName::absolute(given);
     struct stat info;
     if (stat(IPTCFileName::encode(volume).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        print(m_err, QString("%1 is not a folder\n").arg(Escaped(given)));
+        print(m_err, tr("%1 is not a folder").arg(Escaped(given)) + "\n");
         return 1;
     }
     // The same cards the volume window offers, unless an ordinary folder
@@ -442,17 +456,18 @@ int IPTCCommandLine::exportCard(const QStringList& arguments)
                 isCard = true;
         }
         if (!isCard) {
-            print(m_err, QString("%1 is not a memory card: it is not the top folder of removable media that "
-                                 "'tagwell-cli volumes' lists. To export into an ordinary folder, use "
-                                 "'tagwell-cli export --to-folder %1'.\n")
-                             .arg(Escaped(given)));
+            print(m_err, tr("%1 is not a memory card: it is not the top folder of removable media that "
+                            "'tagwell-cli volumes' lists. To export into an ordinary folder, use "
+                            "'tagwell-cli export --to-folder %1'.")
+                                 .arg(Escaped(given)) +
+                             "\n");
             return 1;
         }
     }
     const IPTCResult result = IPTCCardExport::exportTo(m_cart, volume);
     QString text = Escaped(result.text());
     if (result.ok() && toFolder)
-        text += " (Into an ordinary folder, not a memory card.)";
+        text += " " + tr("(Into an ordinary folder, not a memory card.)");
     print(result.ok() ? m_out : m_err, text + "\n");
     return result.ok() ? 0 : 1;
 }
@@ -470,7 +485,7 @@ int IPTCCommandLine::card(const QStringList& arguments)
         QString cause;
         const QList<IPTCCardImport::CardPreset> presets = IPTCCardImport::list(volume, nullptr, &cause);
         if (!cause.isEmpty()) {
-            print(m_err, "Unable to read the card. " + Escaped(cause) + "\n");
+            print(m_err, tr("Unable to read the card.") + " " + Escaped(cause) + "\n");
             return 1;
         }
         if (parser.isSet("json")) {
@@ -533,7 +548,7 @@ int IPTCCommandLine::check(const QStringList& arguments)
             return usage();
         const QStringList entries = IPTCCart::slotEntries(m_cart.slotFolder(slot));
         if (entries.size() != 1) {
-            print(m_err, QString("Cart slot %1 holds no preset.\n").arg(slot));
+            print(m_err, tr("Cart slot %1 holds no preset.").arg(slot) + "\n");
             return 1;
         }
         presetPath = m_cart.slotFolder(slot) + entries.first();
@@ -566,7 +581,7 @@ int IPTCCommandLine::check(const QStringList& arguments)
     QStringList withoutPhotos;
     const QStringList photos = IPTCPhotoCheck::photosIn(words, &withoutPhotos);
     for (const QString& folder : withoutPhotos)
-        print(m_err, QString("No photos in %1.\n").arg(Escaped(folder)));
+        print(m_err, tr("No photos in %1.").arg(Escaped(folder)) + "\n");
     bool allOk = withoutPhotos.isEmpty();
     qsizetype checked = 0, differing = 0, unreadable = 0;
     IPTCPhotoCheck::checkPhotos(preset, photos, readers, [&](const IPTCPhotoCheck::PhotoResult& result) {
@@ -607,12 +622,13 @@ int IPTCCommandLine::check(const QStringList& arguments)
         print(m_out, "\n ]\n}\n");
     } else if (checked > 0) {
         // The tally after the photos' lines, apart from them.
-        const QLocale english(QLocale::English);
-        QString tally = QString("%1 of %2 %3 %4")
-                            .arg(english.toString(differing), english.toString(checked),
-                                 checked == 1 ? "photo" : "photos", differing == 1 ? "differs" : "differ");
+        const QLocale locale = IPTCLanguage::textLocale();
+        // "3 of 1,000 photos differ": the verb agrees with the differing
+        // photos, the noun with all of them.
+        const QString photos = tr("%Ln photo(s)", nullptr, int(checked));
+        QString tally = tr("%1 of %2 differ(s)", nullptr, int(differing)).arg(locale.toString(differing), photos);
         if (unreadable > 0)
-            tally += QString("; %1 unreadable").arg(english.toString(unreadable));
+            tally += tr("; %1 unreadable").arg(locale.toString(unreadable));
         print(m_err, tally + ".\n");
     }
     return allOk ? 0 : 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "IPTCCart.h"
@@ -12,6 +13,8 @@ class QIODevice;
 // buffer in tests), as bytes: file names that are not UTF-8 come out as
 // they went in.
 class IPTCCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(IPTCCommandLine)
+
 public:
     IPTCCommandLine(QIODevice& out, QIODevice& err);
 

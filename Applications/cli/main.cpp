@@ -3,6 +3,7 @@
 
 #include "IPTCCommandLine.h"
 #include "IPTCFileName.h"
+#include "IPTCLanguage.h"
 #include "IPTCLog.h"
 
 int main(int argc, char* argv[])
@@ -11,6 +12,9 @@ int main(int argc, char* argv[])
     IPTCLogToSystemLog();
     QCoreApplication::setApplicationName("tagwell-cli");
     QCoreApplication::setApplicationVersion(TAGWELL_VERSION);
+    // Messages and help follow the user's language; what the commands
+    // print for scripts (fields, verdicts, JSON) never does.
+    IPTCLanguage::install(app, IPTCLanguage::preferred(QProcessEnvironment::systemEnvironment()));
     // From the bytes of argv: Qt's own decoding would turn file names that
     // are not UTF-8 into different names.
     QStringList arguments;
