@@ -87,8 +87,9 @@ function(tagwell_add_qtest name)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK;LABELS;WRAPPER" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/tests/support/TestLanguage.cpp")
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  add_dependencies(${name} tagwell_lrelease tagwell-cli_lrelease)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} Qt6::Test)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support")
   target_compile_definitions(${name} PRIVATE
@@ -102,7 +103,7 @@ function(tagwell_add_qtest name)
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABELS}"
     TIMEOUT 300
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAGWELL_RESOURCE_DIR=${home}/resources;HOME=${home};XDG_DATA_HOME=${home}/.local/share;XDG_CONFIG_HOME=${home}/.config;XDG_RUNTIME_DIR=${home}/runtime")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=C;TAGWELL_RESOURCE_DIR=${home}/resources;HOME=${home};XDG_DATA_HOME=${home}/.local/share;XDG_CONFIG_HOME=${home}/.config;XDG_RUNTIME_DIR=${home}/runtime")
   if(TAGWELL_SANITIZE STREQUAL "address")
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   endif()

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTextBrowser>
 
 #include "AppDelegate.h"
 #include "AppHarness.h"
@@ -12,6 +13,7 @@
 #include "IPTCFieldId.h"
 #include "IPTCFileName.h"
 #include "IPTCLaunchChannel.h"
+#include "IPTCLicenseWindowController.h"
 #include "IPTCMessages.h"
 
 #include "LocalHttpServer.h"
@@ -296,8 +298,8 @@ private slots:
         QVERIFY(server.requests().isEmpty());
     }
 
-    // Where the desktop can start no browser, Help says so and shows the
-    // address to copy, instead of doing nothing.
+    // Where the desktop can start no browser, Help says so and shows where
+    // the installed help is, instead of doing nothing.
     void helpWithoutABrowser()
     {
         const QByteArray path = qgetenv("PATH");
@@ -307,8 +309,50 @@ private slots:
         qputenv("PATH", path);
         const QStringList shown = IPTCAlert::takeShownMessages();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first(), QString("Tagwell could not open ") + AppDelegate::kHelpAddress);
+        const QString help = QFileInfo(TAGWELL_BUILD_ROOT "/share/tagwell/help/index.html").canonicalFilePath();
+        QVERIFY(!help.isEmpty());
+        QCOMPARE(shown.first(), "Tagwell could not open " + help);
         QVERIFY(IPTCAlert::lastInformativeText().contains("Copy the address"));
+    }
+
+    // The licence texts ship with Tagwell and are shown in its own window;
+    // an installation without them says so, as does one without the help.
+    void licenceTextsInAWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("excerpt");
+        QTest::newRow("agreement") << "&Software License Agreement" << "Software License Agreement"
+                                   << "What Tagwell sends";
+        QTest::newRow("licence") << "&License" << "License" << "Permission is hereby granted";
+    }
+
+    void licenceTextsInAWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, title);
+        QFETCH(QString, excerpt);
+        QString shownTitle, text;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* window = qobject_cast<IPTCLicenseWindowController*>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            shownTitle = window->windowTitle();
+            text = window->textView()->toPlainText();
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        app->delegate->menuAction(item)->trigger();
+        QCOMPARE(shownTitle, title);
+        QVERIFY2(text.contains(excerpt), qPrintable(text.left(200)));
+        QVERIFY(IPTCAlert::takeShownMessages().isEmpty());
+
+        qputenv("TAGWELL_RESOURCE_DIR", dir->path().toUtf8());
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
+        app->delegate->menuAction(item)->trigger();
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
+        app->delegate->menuAction("Tagwell &Help")->trigger();
+        qunsetenv("TAGWELL_RESOURCE_DIR");
+        QCOMPARE(IPTCAlert::takeShownMessages(), (QStringList{"The license text is missing from this installation.",
+                                                               "The help is missing from this installation."}));
     }
 
     // The keyboard starts in the form, and comes back to it after Clear.
@@ -352,7 +396,6 @@ private slots:
         QCOMPARE(version, QString("Tagwell Ver. 9.8.7"));
         QVERIFY(copyright.startsWith(QString::fromUtf8("Copyright \u00a9 2026")));
         QCOMPARE(copyright.count('\n'), 1);
-        QVERIFY(QFile::exists(TAGWELL_BUILD_ROOT "/share/tagwell/License.rtf"));
     }
 
     void colorsFromHexText_data()

@@ -14,6 +14,19 @@ QLocale& TextLocale()
     return locale;
 }
 
+// The translators installed last, so that a new choice replaces them.
+QList<QTranslator*>& Installed()
+{
+    static QList<QTranslator*> translators;
+    return translators;
+}
+
+void Install(QCoreApplication& app, QTranslator* translator)
+{
+    app.installTranslator(translator);
+    Installed() << translator;
+}
+
 } // namespace
 
 QStringList IPTCLanguage::preferred(const QProcessEnvironment& environment)
@@ -55,6 +68,11 @@ QString IPTCLanguage::translationsFolder()
 
 QString IPTCLanguage::install(QCoreApplication& app, const QStringList& languages, const QString& folder)
 {
+    for (QTranslator* translator : Installed()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    Installed().clear();
     for (const QString& tag : languages) {
         const QString language = tag.section('-', 0, 0).toLower();
         if (language == "en")
@@ -66,10 +84,10 @@ QString IPTCLanguage::install(QCoreApplication& app, const QStringList& language
             delete translator;
             continue;
         }
-        app.installTranslator(translator);
+        Install(app, translator);
         auto* qtTexts = new QTranslator(&app);
         if (qtTexts->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            app.installTranslator(qtTexts);
+            Install(app, qtTexts);
         else
             delete qtTexts;
         TextLocale() = QLocale(QString(tag).replace('-', '_'));
@@ -83,7 +101,7 @@ QString IPTCLanguage::install(QCoreApplication& app, const QStringList& language
     QLocale::setDefault(TextLocale());
     auto* english = new QTranslator(&app);
     if (english->load("tagwell_en", folder))
-        app.installTranslator(english);
+        Install(app, english);
     else
         delete english;
     return "en";

@@ -31,9 +31,6 @@ AppDelegate* gInstance = nullptr;
 
 } // namespace
 
-const char* const AppDelegate::kHelpAddress = "https://tagwell.example.org/help/";
-const char* const AppDelegate::kLicenseAgreementAddress = "https://tagwell.example.org/license-agreement/";
-
 AppDelegate::AppDelegate() : m_cart(new IPTCCartModel(IPTCCart(), this)), m_window(new IPTCWindow)
 {
     gInstance = this;

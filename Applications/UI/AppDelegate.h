@@ -19,8 +19,6 @@ class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    static const char* const kHelpAddress;
-    static const char* const kLicenseAgreementAddress;
 
     AppDelegate();
     ~AppDelegate() override;

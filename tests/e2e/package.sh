@@ -19,7 +19,7 @@ dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//' > "$work/depends"
 grep -q '^libqt6widgets6' "$work/depends"
 grep -q '^libexempi' "$work/depends"
 dpkg-deb -x "$deb" "$work/root"
-for path in usr/bin/tagwell usr/bin/tagwell-cli usr/libexec/tagwell/tagwell-reader usr/share/tagwell/Version.plist usr/share/tagwell/License.rtf \
+for path in usr/bin/tagwell usr/bin/tagwell-cli usr/libexec/tagwell/tagwell-reader usr/share/tagwell/Version.plist usr/share/tagwell/License.html usr/share/tagwell/LicenseAgreement.html usr/share/tagwell/help/index.html usr/share/tagwell/translations/tagwell_de.qm usr/share/tagwell/translations/tagwell_ja.qm usr/share/tagwell/translations/tagwell_en.qm \
             usr/share/applications/tagwell.desktop usr/share/man/man1/tagwell-cli.1 \
             usr/share/icons/hicolor/scalable/apps/tagwell.svg usr/share/mime/packages/tagwell.xml; do
   [ -e "$work/root/$path" ] || { echo "missing from the package: $path"; exit 1; }
