@@ -6,7 +6,8 @@
 Extracts the texts from the sources with lupdate and fails when a shipped
 translation lacks one, still marks one unfinished, keeps a text the
 sources no longer have, drops or adds a placeholder (%1, %L1, %n, %Ln),
-or drops a shortcut (&X) that the source text has.
+or drops a shortcut (&X) that the source text has. English, the source
+language, has a file of its plural forms only (tagwell_en.ts).
 """
 import os
 import re
@@ -93,11 +94,14 @@ def main():
         expected = messages(extracted)
     failed = False
     for ts_path in ts_files:
-        problems = check(ts_path, expected)
+        wanted = expected
+        if ts_path.endswith("_en.ts"):
+            wanted = {key: message for key, message in expected.items() if message.get("numerus") == "yes"}
+        problems = check(ts_path, wanted)
         name = os.path.basename(ts_path)
         for problem in problems:
             print("%s: %s" % (name, problem))
-        print("%s: %d texts, %s" % (name, len(expected), "complete" if not problems else "%d problems" % len(problems)))
+        print("%s: %d texts, %s" % (name, len(wanted), "complete" if not problems else "%d problems" % len(problems)))
         failed = failed or bool(problems)
     return 1 if failed else 0
 

@@ -93,10 +93,11 @@ const CommandText kCommands[] = {
     {"check", "Usage: tagwell-cli check [--json] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n",
      QT_TRANSLATE_NOOP("IPTCCommandLine",
                        "  check PRESET PHOTO compare every field the preset fills with what each photo\n"
-                       "                     carries (XMP, or IIM where XMP has none); folders are\n"
-                       "                     searched; --slot N takes the preset in cart slot N;\n"
-                       "                     photos are read N at a time with --jobs N (default:\n"
-                       "                     one per core), each in a reader process of its own\n")},
+                       "                     carries (Exif, XMP or IIM, as the Metadata Working\n"
+                       "                     Group's rule picks); folders are searched; --slot N\n"
+                       "                     takes the preset in cart slot N; photos are read N at a\n"
+                       "                     time with --jobs N (default: one per core), each in a\n"
+                       "                     reader process of its own\n")},
 };
 
 // The whole help after the usage: what Tagwell's command line does,
@@ -626,10 +627,12 @@ int IPTCCommandLine::check(const QStringList& arguments)
         // "3 of 1,000 photos differ": the verb agrees with the differing
         // photos, the noun with all of them.
         const QString photos = tr("%Ln photo(s)", nullptr, int(checked));
-        QString tally = tr("%1 of %2 differ(s)", nullptr, int(differing)).arg(locale.toString(differing), photos);
-        if (unreadable > 0)
-            tally += tr("; %1 unreadable").arg(locale.toString(unreadable));
-        print(m_err, tally + ".\n");
+        const QString tally =
+            unreadable > 0
+                ? tr("%1 of %2 differ(s); %3 unreadable.", nullptr, int(differing))
+                      .arg(locale.toString(differing), photos, locale.toString(unreadable))
+                : tr("%1 of %2 differ(s).", nullptr, int(differing)).arg(locale.toString(differing), photos);
+        print(m_err, tally + "\n");
     }
     return allOk ? 0 : 1;
 }

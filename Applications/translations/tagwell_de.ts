@@ -5,171 +5,172 @@
     <name>AppDelegate</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern…</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>&amp;Cart…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ablage…</translation>
     </message>
     <message>
         <source>&amp;Export to Card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Karte &amp;exportieren…</translation>
     </message>
     <message>
         <source>&amp;Import from Card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Karte &amp;importieren…</translation>
     </message>
     <message>
         <source>Check &amp;Photos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos &amp;prüfen…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Tagwell &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwell-&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Software License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Softwarelizenzvereinbarung</translation>
     </message>
     <message>
         <source>&amp;License</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lizenz</translation>
     </message>
     <message>
         <source>&amp;About Tagwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Tagwell</translation>
     </message>
     <message>
         <source>The help is missing from this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe fehlt in dieser Installation.</translation>
     </message>
     <message>
         <source>Software License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarelizenzvereinbarung</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz</translation>
     </message>
 </context>
 <context>
     <name>IPTCAboutWindowController</name>
     <message>
         <source>About Tagwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tagwell</translation>
     </message>
     <message>
         <source>Tagwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwell</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Tagwell developers
 Released under the MIT License</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 die Tagwell-Entwickler
+Veröffentlicht unter der MIT-Lizenz</translation>
     </message>
     <message>
         <source>Tagwell Ver. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwell Version %1</translation>
     </message>
 </context>
 <context>
     <name>IPTCAlert</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Tagwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwell</translation>
     </message>
 </context>
 <context>
     <name>IPTCCardExport</name>
     <message>
         <source>No space left on the card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Karte ist kein Speicherplatz mehr frei.</translation>
     </message>
     <message>
         <source>The card is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>The card was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte wurde entfernt.</translation>
     </message>
     <message>
         <source>Cart slot %1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablagefach %1 ist kein Ordner.</translation>
     </message>
     <message>
         <source>The slot holds %1 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fach enthält %1 Dateien.</translation>
     </message>
     <message>
         <source>Its file is not a preset (.xmp).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei im Fach ist keine Vorgabe (.xmp).</translation>
     </message>
     <message>
         <source>Its file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei im Fach kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>%1 on the card is a link; Tagwell writes only onto the card itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist auf der Karte eine Verknüpfung; Tagwell schreibt nur auf die Karte selbst.</translation>
     </message>
     <message>
         <source>%1 on the card is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist auf der Karte kein Ordner.</translation>
     </message>
     <message>
         <source>%1 on the card leads to another file system.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 führt auf der Karte zu einem anderen Dateisystem.</translation>
     </message>
     <message numerus="yes">
         <source>%n preset(s) written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Vorgabe auf %1 geschrieben.</numerusform>
+            <numerusform>%n Vorgaben auf %1 geschrieben.</numerusform>
         </translation>
     </message>
 </context>
@@ -177,102 +178,102 @@ Released under the MIT License</source>
     <name>IPTCCardImport</name>
     <message>
         <source>%1 on the card is a link; Tagwell reads only the card itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist auf der Karte eine Verknüpfung; Tagwell liest nur von der Karte selbst.</translation>
     </message>
     <message>
         <source>The card holds no presets folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte enthält keinen Vorgabenordner.</translation>
     </message>
     <message>
         <source>%1 on the card: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf der Karte: %2.</translation>
     </message>
     <message>
         <source>It is a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es handelt sich um eine Verknüpfung.</translation>
     </message>
     <message>
         <source>The card&apos;s presets are being written, or their writing was interrupted; export to the card again, or wait until the export has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorgaben auf der Karte werden gerade geschrieben, oder das Schreiben wurde unterbrochen; exportieren Sie erneut auf die Karte oder warten Sie, bis der Export abgeschlossen ist.</translation>
     </message>
 </context>
 <context>
     <name>IPTCCardImportModel</name>
     <message>
         <source>fill the empty slot</source>
-        <translation type="unfinished"></translation>
+        <translation>leeres Fach belegen</translation>
     </message>
     <message>
         <source>replace</source>
-        <translation type="unfinished"></translation>
+        <translation>ersetzen</translation>
     </message>
     <message>
         <source>keep the cart&apos;s preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe der Ablage behalten</translation>
     </message>
     <message>
         <source>skip: not a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>überspringen: keine Vorgabe</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Fach</translation>
     </message>
     <message>
         <source>On the card</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Karte</translation>
     </message>
     <message>
         <source>In the cart</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Ablage</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
 </context>
 <context>
     <name>IPTCCardImportWindowController</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Import from Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Karte importieren</translation>
     </message>
     <message>
         <source>Presets on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgaben auf %1:</translation>
     </message>
     <message>
         <source>Card presets and cart slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgaben der Karte und Fächer der Ablage</translation>
     </message>
     <message>
         <source>&amp;Replace presets in filled slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgaben in belegten Fächern &amp;ersetzen</translation>
     </message>
     <message>
         <source>The card holds no presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte enthält keine Vorgaben.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n preset(s) will be imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zum Import vorgesehen: %1 von %n Vorgabe.</numerusform>
+            <numerusform>Zum Import vorgesehen: %1 von %n Vorgaben.</numerusform>
         </translation>
     </message>
     <message>
         <source> Other files in the card&apos;s folder are left alone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Andere Dateien im Ordner der Karte bleiben unverändert: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n filled cart slot(s) will be replaced by the card&apos;s presets. Do you want to continue?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n belegtes Ablagefach wird mit der Vorgabe von der Karte überschrieben. Möchten Sie fortfahren?</numerusform>
+            <numerusform>%n belegte Ablagefächer werden mit den Vorgaben von der Karte überschrieben. Möchten Sie fortfahren?</numerusform>
         </translation>
     </message>
 </context>
@@ -280,202 +281,202 @@ Released under the MIT License</source>
     <name>IPTCCart</name>
     <message>
         <source>Its name does not end in .xmp or .XMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname endet nicht auf .xmp oder .XMP.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es handelt sich nicht um eine reguläre Datei.</translation>
     </message>
     <message>
         <source>The cart folder holds a link: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ablageordner enthält eine Verknüpfung: %1.</translation>
     </message>
 </context>
 <context>
     <name>IPTCCartLock</name>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner.</translation>
     </message>
     <message>
         <source>The cart folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ablageordner %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>The cart folder holds a link: .lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ablageordner enthält eine Verknüpfung: .lock.</translation>
     </message>
     <message>
         <source>Another Tagwell is changing or exporting the cart; try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Tagwell-Instanz ändert oder exportiert gerade die Ablage; versuchen Sie es erneut, wenn sie fertig ist.</translation>
     </message>
 </context>
 <context>
     <name>IPTCCartModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdatum</translation>
     </message>
 </context>
 <context>
     <name>IPTCCheckPhotosWindowController</name>
     <message>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>gleich</translation>
     </message>
     <message>
         <source>differs</source>
-        <translation type="unfinished"></translation>
+        <translation>abweichend</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Differences only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;Abweichungen</translation>
     </message>
     <message>
         <source>&amp;Save Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht &amp;speichern…</translation>
     </message>
     <message>
         <source>Check Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos prüfen</translation>
     </message>
     <message>
         <source>&amp;Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorgabe:</translation>
     </message>
     <message>
         <source>Preset to check against</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe für die Prüfung</translation>
     </message>
     <message>
         <source>The preset in the form</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorgabe im Formular</translation>
     </message>
     <message>
         <source>Cart slot %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablagefach %1: %2</translation>
     </message>
     <message>
         <source>Add P&amp;hotos…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fotos hinzufügen…</translation>
     </message>
     <message>
         <source>Add &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner hinzufügen…</translation>
     </message>
     <message>
         <source>Fields of the preset against each photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder der Vorgabe im Vergleich mit jedem Foto</translation>
     </message>
     <message>
         <source>Photos checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Geprüfte Fotos</translation>
     </message>
     <message>
         <source>Cancel the check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung abbrechen</translation>
     </message>
     <message>
         <source>Show only the fields and photos that differ from the preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Felder und Fotos anzeigen, die von der Vorgabe abweichen</translation>
     </message>
     <message>
         <source>Add Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos hinzufügen</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message numerus="yes">
         <source>%n field(s) of the preset will be compared. Add photos or a folder of them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Feld der Vorgabe wird verglichen. Fügen Sie Fotos oder einen Ordner mit Fotos hinzu.</numerusform>
+            <numerusform>%n Felder der Vorgabe werden verglichen. Fügen Sie Fotos oder einen Ordner mit Fotos hinzu.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht lesbar: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n field(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Feld abweichend</numerusform>
+            <numerusform>%1 von %n Feldern abweichend</numerusform>
         </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Preset: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe: %1</translation>
     </message>
     <message>
         <source>Photo: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto: (kein Eintrag)</translation>
     </message>
     <message>
         <source>Photo: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto: %1 (%2)</translation>
     </message>
     <message>
         <source>Also in the photo: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerdem im Foto: %1 (%2)</translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht speichern</translation>
     </message>
     <message>
         <source>Unable to save the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht kann nicht gespeichert werden.</translation>
     </message>
     <message numerus="yes">
         <source>Checking %L1 of %Ln photo(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Foto %L1 von %Ln wird geprüft…</numerusform>
+            <numerusform>Foto %L1 von %Ln wird geprüft…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%L1 of %Ln photo(s) carry every field of the preset unchanged.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alle Felder der Vorgabe sind in %L1 von %Ln Foto unverändert enthalten.</numerusform>
+            <numerusform>Alle Felder der Vorgabe sind in %L1 von %Ln Fotos unverändert enthalten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Check cancelled: %L1 of %Ln photo(s) checked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prüfung abgebrochen: %L1 von %Ln Foto geprüft.</numerusform>
+            <numerusform>Prüfung abgebrochen: %L1 von %Ln Fotos geprüft.</numerusform>
         </translation>
     </message>
 </context>
@@ -484,13 +485,16 @@ Released under the MIT License</source>
     <message>
         <source>Reads and writes Tagwell presets, with the rules of the Tagwell window.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Liest und schreibt Tagwell-Vorgaben nach den Regeln des Tagwell-Fensters.
+</translation>
     </message>
     <message>
         <source>Field IDs run from 2000 to 2049; &apos;tagwell-cli show --json&apos; lists them all.
 Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Feld-IDs reichen von 2000 bis 2049; &apos;tagwell-cli show --json&apos; nennt alle.
+Exit-Status: 0 erledigt, 1 abgelehnt oder fehlgeschlagen, 2 falscher Aufruf.
+</translation>
     </message>
     <message>
         <source>  show FILE          print the preset fields found in FILE (a preset, an XMP
@@ -498,7 +502,12 @@ Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
                      line per filled field
   show --json FILE   print all fifty fields as one JSON object keyed by field ID
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  show FILE          gibt die Vorgabefelder aus, die in FILE stehen (einer
+                     Vorgabe, einer XMP-Datei, einem Foto oder einer RAW-Datei),
+                     eine Zeile &apos;Bezeichnung: Wert&apos; je ausgefülltem Feld
+  show --json FILE   gibt alle fünfzig Felder als ein JSON-Objekt mit den
+                     Feld-IDs als Schlüsseln aus
+</translation>
     </message>
     <message>
         <source>  save OUT           write a preset to OUT (its extension becomes .xmp); the
@@ -506,19 +515,28 @@ Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
                      field ID, &apos;-&apos; for standard input) and from each
                      --set ID=TEXT, applied in order
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  save OUT           schreibt eine Vorgabe nach OUT (die Endung wird .xmp); die
+                     Felder stammen aus --json INPUT (ein JSON-Objekt mit den
+                     Feld-IDs als Schlüsseln, &apos;-&apos; für die Standardeingabe) und
+                     aus jedem --set ID=TEXT, in dieser Reihenfolge angewandt
+</translation>
     </message>
     <message>
         <source>  cart               list the 20 cart slots: number, file name, time
   cart put SLOT FILE put a copy of the preset FILE into slot SLOT (1 to 20)
   cart clear SLOT    empty slot SLOT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  cart               listet die 20 Ablagefächer auf: Nummer, Dateiname, Zeit
+  cart put SLOT FILE legt eine Kopie der Vorgabe FILE in Fach SLOT (1 bis 20)
+  cart clear SLOT    leert Fach SLOT
+</translation>
     </message>
     <message>
         <source>  volumes            the volumes an export may write to: name, tab, path
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  volumes            die Datenträger, auf die exportiert werden kann: Name,
+                     Tabulator, Pfad
+</translation>
     </message>
     <message>
         <source>  export DIR         write the cart to the memory card mounted at DIR, as
@@ -526,722 +544,736 @@ Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
                      card that &apos;volumes&apos; lists, or any folder with
                      --to-folder
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  export DIR         schreibt die Ablage auf die unter DIR eingehängte
+                     Speicherkarte, als DIR/PRIVATE/VEXA/CAM_META/IPTC_nnn.xmp;
+                     DIR muss eine Karte sein, die &apos;volumes&apos; auflistet, oder mit
+                     --to-folder ein beliebiger Ordner
+</translation>
     </message>
     <message>
         <source>  card list VOLUME   the presets on the card: slot, tab, Preset Name, tab, file
   card import VOLUME put the card&apos;s IPTC_nnn.xmp into cart slot nnn; filled
                      slots are kept unless --replace is given
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  check PRESET PHOTO compare every field the preset fills with what each photo
-                     carries (XMP, or IIM where XMP has none); folders are
-                     searched; --slot N takes the preset in cart slot N;
-                     photos are read N at a time with --jobs N (default:
-                     one per core), each in a reader process of its own
-</source>
-        <translation type="unfinished"></translation>
+        <translation>  card list VOLUME   die Vorgaben auf der Karte: Fach, Tabulator, Vorgabename,
+                     Tabulator, Datei
+  card import VOLUME legt IPTC_nnn.xmp von der Karte in das Ablagefach nnn;
+                     belegte Fächer bleiben erhalten, außer bei --replace
+</translation>
     </message>
     <message>
         <source>%1: not a JSON object of field texts (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein JSON-Objekt mit Feldtexten (%2)</translation>
     </message>
     <message>
         <source>not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Objekt</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a field ID (2000 to 2049)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; ist keine Feld-ID (2000 bis 2049)</translation>
     </message>
     <message>
         <source>%1: the value of %2 is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Wert von %2 ist kein Text</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not ID=TEXT with a field ID from 2000 to 2049</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; hat nicht die Form ID=TEXT mit einer Feld-ID von 2000 bis 2049</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <source>%1 is not a memory card: it is not the top folder of removable media that &apos;tagwell-cli volumes&apos; lists. To export into an ordinary folder, use &apos;tagwell-cli export --to-folder %1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Speicherkarte: Es handelt sich nicht um den obersten Ordner eines Wechseldatenträgers, den &apos;tagwell-cli volumes&apos; auflistet. Um in einen gewöhnlichen Ordner zu exportieren, verwenden Sie &apos;tagwell-cli export --to-folder %1&apos;.</translation>
     </message>
     <message>
         <source>(Into an ordinary folder, not a memory card.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(In einen gewöhnlichen Ordner, nicht auf eine Speicherkarte.)</translation>
     </message>
     <message>
         <source>Unable to read the card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Cart slot %1 holds no preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablagefach %1 enthält keine Vorgabe.</translation>
     </message>
     <message>
         <source>No photos in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fotos in %1.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln Foto</numerusform>
+            <numerusform>%Ln Fotos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  check PRESET PHOTO compare every field the preset fills with what each photo
+                     carries (Exif, XMP or IIM, as the Metadata Working
+                     Group&apos;s rule picks); folders are searched; --slot N
+                     takes the preset in cart slot N; photos are read N at a
+                     time with --jobs N (default: one per core), each in a
+                     reader process of its own
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 differ(s); %3 unreadable.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %2 differ(s)</source>
+        <source>%1 of %2 differ(s).</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
-    </message>
-    <message>
-        <source>; %1 unreadable</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>IPTCCommonUtility</name>
     <message>
         <source>Tagwell could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwell konnte %1 nicht öffnen</translation>
     </message>
     <message>
         <source>No web browser or document viewer could be started on this desktop. Copy the address above and open it in a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Arbeitsumgebung konnte weder ein Webbrowser noch ein Dokumentbetrachter gestartet werden. Kopieren Sie die obige Adresse und öffnen Sie sie in einem Programm Ihrer Wahl.</translation>
     </message>
 </context>
 <context>
     <name>IPTCCountryTable</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Angabe)</translation>
     </message>
 </context>
 <context>
     <name>IPTCExportFileCartWindowController</name>
     <message>
         <source>Cart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablage</translation>
     </message>
     <message>
         <source>Preset file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabedatei:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>For single preset models, copy the preset file to &quot; No. [01:] &quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren Sie bei Kameramodellen, die nur eine Vorgabe unterstützen, die Vorgabedatei nach &quot; No. [01:] &quot;.</translation>
     </message>
     <message>
         <source>Cart slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablagefächer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
     <name>IPTCExportWindowController</name>
     <message>
         <source>Export to a memory card</source>
-        <translation type="unfinished"></translation>
+        <translation>Export auf eine Speicherkarte</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select a drive to export to. </source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Laufwerk für den Export. </translation>
     </message>
     <message>
         <source>Note:<byte value="xd"/>
 Only memory cards formatted on the camera can be exported to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:
+Exportieren ist nur auf Speicherkarten möglich, die in der Kamera formatiert wurden.</translation>
     </message>
     <message>
         <source>No memory card found. Insert a card formatted on the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Speicherkarte gefunden. Legen Sie eine in der Kamera formatierte Karte ein.</translation>
     </message>
     <message>
         <source>Memory card</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherkarte</translation>
     </message>
 </context>
 <context>
     <name>IPTCFieldCatalogue</name>
     <message>
         <source>IPTC Scene Code</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC-Szenecode</translation>
     </message>
     <message>
         <source>Enter only values from the IPTC Scene NewsCodes Controlled Vocabulary(see: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie nur Werte aus dem kontrollierten Vokabular „IPTC Scene NewsCodes“ ein (siehe: %1)</translation>
     </message>
     <message>
         <source>IPTC Subject Code</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC-Themencode</translation>
     </message>
     <message>
         <source>Enter only values from the IPTC Subject NewsCode Controlled Vocabulary(see: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie nur Werte aus dem kontrollierten Vokabular „IPTC Subject NewsCodes“ ein (siehe: %1)</translation>
     </message>
     <message>
         <source>Intellectual Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellektuelles Genre</translation>
     </message>
     <message>
         <source>Enter a term to describe the nature of the image in terms of its intellectual or journalistic characteristics, such as daybook, or feature(examples at : %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Begriff ein, der die Art des Bildes nach seinen intellektuellen oder journalistischen Merkmalen beschreibt, etwa „daybook“ oder „feature“ (Beispiele unter: %1)</translation>
     </message>
     <message>
         <source>Email(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse(n)</translation>
     </message>
     <message>
         <source>Enter the work Email address(es) for the person that created this image, such as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die geschäftliche(n) E-Mail-Adresse(n) der Person ein, die dieses Bild erstellt hat, z. B. %1</translation>
     </message>
     <message>
         <source>Web URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-URL(s)</translation>
     </message>
     <message>
         <source>Enter the work Web URL(s) for the person that created this image, such as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die geschäftliche(n) Web-URL(s) der Person ein, die dieses Bild erstellt hat, z. B. %1</translation>
     </message>
     <message>
         <source>Preset Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabeinformationen</translation>
     </message>
     <message>
         <source>Preset Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabename</translation>
     </message>
     <message>
         <source>Enter the Preset Name. Only US-ASCII characters are allowed in Preset Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Vorgabenamen ein. Im Vorgabenamen sind nur US-ASCII-Zeichen zulässig.</translation>
     </message>
     <message>
         <source>Image Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinhalt</translation>
     </message>
     <message>
         <source>Caption/Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Enter a &quot;caption&quot; describing the who, what, and why of what is happening in this image, this might include names of people, and/or their role in the action that is taking place within the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Beschreibung ein, die erklärt, wer auf diesem Bild was tut und warum; sie kann die Namen von Personen und/oder ihre Rolle im abgebildeten Geschehen enthalten.</translation>
     </message>
     <message>
         <source>Caption/Description writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfasser der Beschreibung</translation>
     </message>
     <message>
         <source>Enter the name of the person involved in writing, editing or correcting the description of the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen der Person ein, die die Beschreibung des Bildes verfasst, bearbeitet oder korrigiert hat</translation>
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift</translation>
     </message>
     <message>
         <source>Enter a brief publishable synopsis or summary of the contents of the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine kurze, zur Veröffentlichung geeignete Zusammenfassung des Bildinhalts ein</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter</translation>
     </message>
     <message>
         <source>Enter any number of keywords, terms or phrases used to express the subject matter in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie beliebig viele Stichwörter, Begriffe oder Wendungen ein, die das Thema des Bildes beschreiben.</translation>
     </message>
     <message>
         <source>Person shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebildete Person</translation>
     </message>
     <message>
         <source>Enter the name of the person shown in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen der auf diesem Bild abgebildeten Person ein</translation>
     </message>
     <message>
         <source>Name of featured Organisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebildete Organisation</translation>
     </message>
     <message>
         <source>Enter the name of the organisation which is featured by this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen der Organisation ein, die auf diesem Bild abgebildet ist</translation>
     </message>
     <message>
         <source>Code of featured Organisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Code der Organisation</translation>
     </message>
     <message>
         <source>Enter an identifier for the controlled vocabulary, then a colon, and finally the code from the vocabulary assigned to the organisation shown in this image (e.g. nasdaq:companyA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Kennung für das kontrollierte Vokabular ein, dann einen Doppelpunkt und zuletzt den Code, den das Vokabular der auf diesem Bild abgebildeten Organisation zuweist (z. B. nasdaq:companyA)</translation>
     </message>
     <message>
         <source>Image Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrechte</translation>
     </message>
     <message>
         <source>Creator/Photographer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersteller/Fotograf</translation>
     </message>
     <message>
         <source>Enter the name of the person that created this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen der Person ein, die dieses Bild erstellt hat</translation>
     </message>
     <message>
         <source>Creator&apos;s Job Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Position des Erstellers</translation>
     </message>
     <message>
         <source>Enter the Job Title of the person listed in the Creator field</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Position der Person ein, die im Feld „Ersteller/Fotograf“ steht</translation>
     </message>
     <message>
         <source>Copyright Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright-Vermerk</translation>
     </message>
     <message>
         <source>Enter a Notice on the current owner of the Copyright for this image, such as ©2008 Jane Doe</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Vermerk zum aktuellen Inhaber des Copyrights an diesem Bild ein, z. B. ©2008 Erika Mustermann</translation>
     </message>
     <message>
         <source>Credit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildnachweis</translation>
     </message>
     <message>
         <source>Enter who should be credited when this image is published</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie an, wer bei der Veröffentlichung dieses Bildes genannt werden soll</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle.</translation>
     </message>
     <message>
         <source>Copyright Info URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright-Info-URL</translation>
     </message>
     <message>
         <source>Rights Usage Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungsbedingungen</translation>
     </message>
     <message>
         <source>Enter instructions on how this image can legally be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie an, wie dieses Bild rechtmäßig verwendet werden darf</translation>
     </message>
     <message>
         <source>Event and Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis und Ort</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Enter the name or description of the event where this image was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen oder eine Beschreibung des Ereignisses ein, bei dem dieses Bild aufgenommen wurde</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt</translation>
     </message>
     <message>
         <source>Enter the name of the city pictured in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen der auf diesem Bild gezeigten Stadt ein</translation>
     </message>
     <message>
         <source>Sublocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortsdetail</translation>
     </message>
     <message>
         <source>Enter the name of the Sublocation pictured in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen des auf diesem Bild gezeigten Ortsdetails ein, etwa eines Stadtteils oder Gebäudes</translation>
     </message>
     <message>
         <source>Province/State</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundesland oder Provinz</translation>
     </message>
     <message>
         <source>Enter the name of the province or state pictured in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen des auf diesem Bild gezeigten Bundeslands oder der Provinz ein</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Enter the name of the country pictured in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen des auf diesem Bild gezeigten Landes ein</translation>
     </message>
     <message>
         <source>ISO Country Code</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Ländercode</translation>
     </message>
     <message>
         <source>Enter the 2 or 3 letter ISO 3166 Country Code of the Country pictured in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Ländercode nach ISO 3166 (2 oder 3 Buchstaben) des auf diesem Bild gezeigten Landes ein</translation>
     </message>
     <message>
         <source>Locations Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeort</translation>
     </message>
     <message>
         <source>Enter the name of the Sublocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen des Ortsdetails ein, etwa eines Stadtteils oder Gebäudes</translation>
     </message>
     <message>
         <source>Enter the name of the City</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen der Stadt ein</translation>
     </message>
     <message>
         <source>Province or State</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundesland oder Provinz</translation>
     </message>
     <message>
         <source>Enter the name of the Province or State</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen des Bundeslands oder der Provinz ein</translation>
     </message>
     <message>
         <source>Country Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Enter the name of the Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen des Landes ein</translation>
     </message>
     <message>
         <source>Country ISO - Code</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Ländercode</translation>
     </message>
     <message>
         <source>Enter the 2 or 3 letter ISO 3166 Country Code of the Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Ländercode nach ISO 3166 (2 oder 3 Buchstaben) des Landes ein</translation>
     </message>
     <message>
         <source>World Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Weltregion</translation>
     </message>
     <message>
         <source>Enter the name of the World Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Namen der Weltregion ein</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Title/Object Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel/Objektname</translation>
     </message>
     <message>
         <source>Enter a short verbal and human readable name for the image, this may be the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen kurzen, gut lesbaren Namen für das Bild ein; das kann auch der Dateiname sein</translation>
     </message>
     <message>
         <source>Job ID / Trans Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragskennung</translation>
     </message>
     <message>
         <source>Enter a number or identifier needed for workflow control or tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Nummer oder Kennung ein, die zur Steuerung oder Nachverfolgung des Arbeitsablaufs benötigt wird</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anweisungen</translation>
     </message>
     <message>
         <source>Enter information about embargoes, or other restrictions not covered by the Rights Usage field</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Informationen zu Sperrfristen oder anderen Einschränkungen ein, die nicht im Feld „Nutzungsbedingungen“ erfasst sind</translation>
     </message>
     <message>
         <source>Edit Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status der Bearbeitung</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Category. Limited to 3 7-bit ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie. Auf 3 Zeichen aus 7-Bit-ASCII beschränkt.</translation>
     </message>
     <message>
         <source>Supp Cat 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzkategorie 1</translation>
     </message>
     <message>
         <source>Supplemental category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzkategorie.</translation>
     </message>
     <message>
         <source>Supp Cat 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzkategorie 2</translation>
     </message>
     <message>
         <source>Supp Cat 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzkategorie 3</translation>
     </message>
     <message>
         <source>Contact Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktinformationen</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Enter Address for the person that created this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Adresse der Person ein, die dieses Bild erstellt hat</translation>
     </message>
     <message>
         <source>Enter the City for the address of the person that created this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Stadt in der Adresse der Person ein, die dieses Bild erstellt hat</translation>
     </message>
     <message>
         <source>State/Province</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundesland oder Provinz</translation>
     </message>
     <message>
         <source>Enter the State for the address of the person that created this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Bundesland bzw. die Provinz in der Adresse der Person ein, die dieses Bild erstellt hat</translation>
     </message>
     <message>
         <source>Postal Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Postleitzahl</translation>
     </message>
     <message>
         <source>Enter the Postal Code for the address of the person that created this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Postleitzahl in der Adresse der Person ein, die dieses Bild erstellt hat</translation>
     </message>
     <message>
         <source>Enter the Country name for the address of the person that created this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Land in der Adresse der Person ein, die dieses Bild erstellt hat</translation>
     </message>
     <message>
         <source>Phone(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer(n)</translation>
     </message>
     <message>
         <source>Enter the work Phone number(s) for the person that created this image, using the international format, such as + 1 (123) 456789</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die geschäftliche(n) Telefonnummer(n) der Person, die dieses Bild erstellt hat, im internationalen Format ein, z. B. + 1 (123) 456789</translation>
     </message>
     <message>
         <source>Licensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzierung</translation>
     </message>
     <message>
         <source>Copyright owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright-Inhaber</translation>
     </message>
     <message>
         <source>Enter the owner or owners of the copyright in the licensed image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den oder die Inhaber des Copyrights am lizenzierten Bild ein</translation>
     </message>
     <message>
         <source>Image Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildersteller</translation>
     </message>
     <message>
         <source>Enter details about the creator or creators of this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Angaben zum Ersteller oder zu den Erstellern dieses Bildes ein</translation>
     </message>
     <message>
         <source>Models, Properties, and Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Models, Eigentum und Kunstwerke</translation>
     </message>
     <message>
         <source>Additional Model Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Angaben zum Model</translation>
     </message>
     <message>
         <source>Enter information like ethnicity or other details about the model(s) in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Informationen wie die ethnische Zugehörigkeit oder andere Angaben zu den Models auf diesem Bild ein</translation>
     </message>
     <message>
         <source>Model age</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter des Models</translation>
     </message>
     <message>
         <source>Enter the age of the human model(s) at the time this image was made</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Alter der Models zum Zeitpunkt der Aufnahme dieses Bildes ein</translation>
     </message>
 </context>
 <context>
     <name>IPTCFooterView</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Cart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablage</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Clear all fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Felder leeren</translation>
     </message>
     <message>
         <source>Load IPTC metadata from an XMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC-Metadaten aus einer XMP-Datei laden</translation>
     </message>
     <message>
         <source>Save IPTC metadata to an XMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC-Metadaten in einer XMP-Datei speichern</translation>
     </message>
     <message>
         <source>A newer version of this application is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neuere Version dieser Anwendung ist verfügbar</translation>
     </message>
     <message>
         <source>Export the IPTC metadata to a memory card for transfer to camera</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC-Metadaten zur Übertragung in die Kamera auf eine Speicherkarte exportieren</translation>
     </message>
     <message>
         <source>Copy multiple preset files to the Cart before exporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Vorgabedateien vor dem Export in die Ablage kopieren.</translation>
     </message>
 </context>
 <context>
     <name>IPTCFormBuilder</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auswählen</translation>
     </message>
     <message>
         <source>Choose the country code from a list of countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Ländercode aus einer Liste von Ländern auswählen</translation>
     </message>
 </context>
 <context>
     <name>IPTCISOSelectWindowController</name>
     <message>
         <source>Select Country Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ländercode auswählen</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Länder</translation>
     </message>
     <message>
         <source>Country code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ländercode</translation>
     </message>
 </context>
 <context>
     <name>IPTCIimReader</name>
     <message>
         <source>Its IPTC records are damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die IPTC-Datensätze sind beschädigt.</translation>
     </message>
 </context>
 <context>
     <name>IPTCLicenseWindowController</name>
     <message>
         <source>The license text is missing from this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lizenztext fehlt in dieser Installation.</translation>
     </message>
 </context>
 <context>
     <name>IPTCMainController</name>
     <message>
         <source>Tagwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwell</translation>
     </message>
     <message>
         <source>Import from Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Karte importieren</translation>
     </message>
     <message>
         <source>Select the card to import presets from. </source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Karte, von der Vorgaben importiert werden sollen. </translation>
     </message>
     <message>
         <source>Note:
 The presets are read from the card into the cart; nothing on the card changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:
+Die Vorgaben werden von der Karte in die Ablage gelesen; auf der Karte wird nichts verändert.</translation>
     </message>
     <message>
         <source>Importing completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import abgeschlossen.</translation>
     </message>
     <message numerus="yes">
         <source>%n preset(s) imported into the cart.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Vorgabe in die Ablage importiert.</numerusform>
+            <numerusform>%n Vorgaben in die Ablage importiert.</numerusform>
         </translation>
     </message>
 </context>
@@ -1249,107 +1281,107 @@ The presets are read from the card into the cart; nothing on the card changes.</
     <name>IPTCMessages</name>
     <message>
         <source>No such file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei oder Ordner nicht gefunden.</translation>
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert.</translation>
     </message>
     <message>
         <source>It is a folder or a path that cannot be opened as a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es handelt sich um einen Ordner oder einen Pfad, der sich nicht als Datei öffnen lässt.</translation>
     </message>
     <message>
         <source>Too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele offene Dateien.</translation>
     </message>
     <message>
         <source>No space left on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Datenträger ist kein Speicherplatz mehr frei.</translation>
     </message>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>A preset file holds at most %1 bytes; this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Vorgabedatei darf höchstens %1 Byte groß sein; diese hat %2 Byte.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es handelt sich nicht um eine reguläre Datei.</translation>
     </message>
     <message>
         <source>It is not a photo Tagwell can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es handelt sich nicht um ein Foto, das Tagwell lesen kann.</translation>
     </message>
     <message>
         <source>It is not an XMP document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es handelt sich nicht um ein XMP-Dokument.</translation>
     </message>
     <message>
         <source>Its XMP packet is larger than 2 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das XMP-Paket ist größer als 2 MiB.</translation>
     </message>
     <message>
         <source>Its XMP packet is cut off in the middle of a character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das XMP-Paket bricht mitten in einem Zeichen ab.</translation>
     </message>
     <message>
         <source>Its XMP is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die XMP-Daten sind kein gültiges UTF-8.</translation>
     </message>
     <message>
         <source>Its XMP holds characters that XML does not allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die XMP-Daten enthalten Zeichen, die in XML nicht zulässig sind.</translation>
     </message>
     <message>
         <source>Its XMP is not well-formed (toolkit error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die XMP-Daten sind nicht wohlgeformt (Toolkit-Fehler %1).</translation>
     </message>
     <message>
         <source>Its XMP nests deeper than any real metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die XMP-Daten sind tiefer verschachtelt, als echte Metadaten es je sind.</translation>
     </message>
     <message>
         <source>Its XMP holds more properties in one place than any real metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die XMP-Daten enthalten an einer Stelle mehr Eigenschaften, als echte Metadaten je haben.</translation>
     </message>
     <message>
         <source>Its XMP declares more namespaces than any real metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die XMP-Daten deklarieren mehr Namensräume, als echte Metadaten je verwenden.</translation>
     </message>
     <message>
         <source>Its XMP declares a document type, which XMP never does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die XMP-Daten deklarieren einen Dokumenttyp, was XMP nie tut.</translation>
     </message>
     <message>
         <source>There was not enough memory to read its XMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Lesen der XMP-Daten war nicht genügend Speicher verfügbar.</translation>
     </message>
     <message>
         <source>The metadata could not be written as XMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Metadaten konnten nicht als XMP geschrieben werden.</translation>
     </message>
     <message>
         <source>It needs more memory than Tagwell gives a photo&apos;s metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei benötigt mehr Speicher, als Tagwell den Metadaten eines Fotos zugesteht.</translation>
     </message>
     <message>
         <source>The reader stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Leseprozess wurde beendet: %1.</translation>
     </message>
     <message>
         <source>The reader took longer than %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Leseprozess hat länger als %1 s gebraucht.</translation>
     </message>
     <message>
         <source>The reader broke off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Leseprozess ist abgebrochen.</translation>
     </message>
     <message>
         <source>The reader could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Leseprozess konnte nicht gestartet werden: %1.</translation>
     </message>
     <message>
         <source>Your edits will be replaced.<byte value="xd"/>
@@ -1357,148 +1389,153 @@ Text that is too long may be cut off.<byte value="xd"/>
 <byte value="xd"/>
 Note:<byte value="xd"/>
 Only IPTC metadata that Tagwell can work with will be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen werden ersetzt.
+Zu langer Text wird möglicherweise gekürzt.
+
+Hinweis:
+Es werden nur IPTC-Metadaten geladen, die Tagwell verarbeiten kann.</translation>
     </message>
     <message>
         <source>It holds no XMP metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine XMP-Metadaten.</translation>
     </message>
     <message>
         <source>Your edits will be discarded. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen werden verworfen. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Your changes will not be saved. Do you want to exit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen werden nicht gespeichert. Möchten Sie die Anwendung beenden?</translation>
     </message>
     <message>
         <source>To export your changes, save your changes before exporting. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Ihre Änderungen zu exportieren, speichern Sie sie vor dem Export. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1 is not a preset (.xmp); to load a photo&apos;s metadata, drop the photo on the Tagwell form.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Vorgabe (.xmp); um die Metadaten eines Fotos zu laden, ziehen Sie das Foto auf das Tagwell-Formular.</translation>
     </message>
     <message>
         <source>Only US-ASCII characters are allowed in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Feld „%1“ sind nur US-ASCII-Zeichen zulässig.</translation>
     </message>
     <message>
         <source>Tagwell&apos;s photo reader is missing: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Foto-Leseprogramm von Tagwell fehlt: %1.</translation>
     </message>
 </context>
 <context>
     <name>IPTCOpenPanel</name>
     <message>
         <source>XMP files (*.xmp *.XMP)</source>
-        <translation type="unfinished"></translation>
+        <translation>XMP-Dateien (*.xmp *.XMP)</translation>
     </message>
 </context>
 <context>
     <name>IPTCPresetRules</name>
     <message>
         <source>%1 (%2) takes up to three letters A to Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ (%2) erlaubt höchstens drei Buchstaben von A bis Z.</translation>
     </message>
     <message>
         <source>%1 (%2) holds a character that XML does not allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ (%2) enthält ein Zeichen, das in XML nicht zulässig ist.</translation>
     </message>
     <message>
         <source>%1 (%2) holds at most %3 characters; the text has %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld „%1“ (%2) fasst höchstens %3 Zeichen; der Text hat %4.</translation>
     </message>
 </context>
 <context>
     <name>IPTCRequestOperation</name>
     <message>
         <source>The response is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort ist größer als 1 MiB.</translation>
     </message>
 </context>
 <context>
     <name>IPTCResult</name>
     <message>
         <source>Exporting completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abgeschlossen.</translation>
     </message>
     <message>
         <source>Cannot read &apos;%1.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Unable to save the file. Saving in this location is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gespeichert werden. An diesem Ort ist das Speichern nicht zulässig.</translation>
     </message>
     <message>
         <source>Unable to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Unable to save the file. Only US-ASCII characters are allowed in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gespeichert werden. Im Feld „%1“ sind nur US-ASCII-Zeichen zulässig.</translation>
     </message>
     <message>
         <source>[%1]Unable to save the file. Cut off the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] Die Datei kann nicht gespeichert werden. Kürzen Sie den Text.</translation>
     </message>
     <message>
         <source>Unable to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export ist nicht möglich.</translation>
     </message>
     <message>
         <source>Unable to export. Preset file in cart &quot; No: [%1] &quot; is corrupted. Please copy the preset file to cart &quot; No: [%1] &quot; again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export ist nicht möglich. Die Vorgabedatei im Ablagefach &quot; No: [%1] &quot; ist beschädigt. Kopieren Sie die Vorgabedatei erneut in das Ablagefach &quot; No: [%1] &quot;.</translation>
     </message>
     <message>
         <source>Unable to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Import ist nicht möglich.</translation>
     </message>
     <message>
         <source>Unable to copy the preset file. Only presets (files named .xmp or .XMP) can be put into the cart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorgabedatei kann nicht kopiert werden. Nur Vorgaben (Dateien mit der Endung .xmp oder .XMP) können in die Ablage gelegt werden.</translation>
     </message>
     <message>
         <source>Unable to copy the preset file. The original file is not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorgabedatei kann nicht kopiert werden. Die Originaldatei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Unable to copy the preset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorgabedatei kann nicht kopiert werden.</translation>
     </message>
     <message>
         <source>Unable to copy the preset file. Failed to cleanup the cart. Please close all other applications in use and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorgabedatei kann nicht kopiert werden. Die Ablage konnte nicht bereinigt werden. Schließen Sie alle anderen laufenden Anwendungen und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>IPTCSavePanel</name>
     <message>
         <source>XMP files (*.xmp *.XMP)</source>
-        <translation type="unfinished"></translation>
+        <translation>XMP-Dateien (*.xmp *.XMP)</translation>
     </message>
 </context>
 <context>
     <name>IPTCVolumeList</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message numerus="yes">
         <source>%n preset(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Vorgabe</numerusform>
+            <numerusform>%n Vorgaben</numerusform>
         </translation>
     </message>
 </context>
@@ -1506,7 +1543,7 @@ Do you want to replace it?</source>
     <name>IPTCWindow</name>
     <message>
         <source>Tagwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwell</translation>
     </message>
 </context>
 <context>
@@ -1514,15 +1551,16 @@ Do you want to replace it?</source>
     <message>
         <source>Make IPTC metadata presets and copy them to a camera&apos;s memory card.
 Files named .xmp or .XMP are opened in the form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt IPTC-Metadatenvorgaben und kopiert sie auf die Speicherkarte einer Kamera.
+Dateien mit der Endung .xmp oder .XMP werden im Formular geöffnet.</translation>
     </message>
     <message>
         <source>Preset files to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu öffnende Vorgabedateien.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FILE...]</translation>
     </message>
 </context>
 </TS>

@@ -76,10 +76,17 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %2 differ(s)</source>
+        <source>%1 of %2 differ(s); %3 unreadable.</source>
         <translation>
-            <numerusform>%1 of %2 differs</numerusform>
-            <numerusform>%1 of %2 differ</numerusform>
+            <numerusform>%1 of %2 differs; %3 unreadable.</numerusform>
+            <numerusform>%1 of %2 differ; %3 unreadable.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 differ(s).</source>
+        <translation>
+            <numerusform>%1 of %2 differs.</numerusform>
+            <numerusform>%1 of %2 differ.</numerusform>
         </translation>
     </message>
 </context>

@@ -5,171 +5,172 @@
     <name>AppDelegate</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri…</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva…</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ncella</translation>
     </message>
     <message>
         <source>&amp;Cart…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;rrello…</translation>
     </message>
     <message>
         <source>&amp;Export to Card…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta su scheda…</translation>
     </message>
     <message>
         <source>&amp;Import from Card…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa da scheda…</translation>
     </message>
     <message>
         <source>Check &amp;Photos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla &amp;foto…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;ci</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Tagwell &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida di Tagwell</translation>
     </message>
     <message>
         <source>&amp;Software License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contratto di licenza software</translation>
     </message>
     <message>
         <source>&amp;License</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Licenza</translation>
     </message>
     <message>
         <source>&amp;About Tagwell</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Tagwell</translation>
     </message>
     <message>
         <source>The help is missing from this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guida non è presente in questa installazione.</translation>
     </message>
     <message>
         <source>Software License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Contratto di licenza software</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenza</translation>
     </message>
 </context>
 <context>
     <name>IPTCAboutWindowController</name>
     <message>
         <source>About Tagwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Tagwell</translation>
     </message>
     <message>
         <source>Tagwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwell</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Tagwell developers
 Released under the MIT License</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 gli sviluppatori di Tagwell
+Distribuito con licenza MIT</translation>
     </message>
     <message>
         <source>Tagwell Ver. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwell versione %1</translation>
     </message>
 </context>
 <context>
     <name>IPTCAlert</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>Tagwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwell</translation>
     </message>
 </context>
 <context>
     <name>IPTCCardExport</name>
     <message>
         <source>No space left on the card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio esaurito sulla scheda.</translation>
     </message>
     <message>
         <source>The card is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda è di sola lettura.</translation>
     </message>
     <message>
         <source>The card was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda è stata rimossa.</translation>
     </message>
     <message>
         <source>Cart slot %1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La posizione %1 del carrello non è una cartella.</translation>
     </message>
     <message>
         <source>The slot holds %1 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La posizione contiene %1 file.</translation>
     </message>
     <message>
         <source>Its file is not a preset (.xmp).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file nella posizione non è un preset (.xmp).</translation>
     </message>
     <message>
         <source>Its file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file nella posizione.</translation>
     </message>
     <message>
         <source>%1 on the card is a link; Tagwell writes only onto the card itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulla scheda, %1 è un collegamento: Tagwell scrive solo sulla scheda stessa.</translation>
     </message>
     <message>
         <source>%1 on the card is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulla scheda, %1 non è una cartella.</translation>
     </message>
     <message>
         <source>%1 on the card leads to another file system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulla scheda, %1 rimanda a un altro file system.</translation>
     </message>
     <message numerus="yes">
         <source>%n preset(s) written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n preset scritto su %1.</numerusform>
+            <numerusform>%n preset scritti su %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -177,102 +178,102 @@ Released under the MIT License</source>
     <name>IPTCCardImport</name>
     <message>
         <source>%1 on the card is a link; Tagwell reads only the card itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulla scheda, %1 è un collegamento: Tagwell legge solo la scheda stessa.</translation>
     </message>
     <message>
         <source>The card holds no presets folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda non contiene la cartella dei preset.</translation>
     </message>
     <message>
         <source>%1 on the card: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sulla scheda: %2.</translation>
     </message>
     <message>
         <source>It is a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>È un collegamento.</translation>
     </message>
     <message>
         <source>The card&apos;s presets are being written, or their writing was interrupted; export to the card again, or wait until the export has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>I preset della scheda sono in fase di scrittura oppure la loro scrittura è stata interrotta: esportare di nuovo sulla scheda o attendere il termine dell&apos;esportazione.</translation>
     </message>
 </context>
 <context>
     <name>IPTCCardImportModel</name>
     <message>
         <source>fill the empty slot</source>
-        <translation type="unfinished"></translation>
+        <translation>occupare la posizione vuota</translation>
     </message>
     <message>
         <source>replace</source>
-        <translation type="unfinished"></translation>
+        <translation>sostituire</translation>
     </message>
     <message>
         <source>keep the cart&apos;s preset</source>
-        <translation type="unfinished"></translation>
+        <translation>mantenere il preset del carrello</translation>
     </message>
     <message>
         <source>skip: not a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>saltare: non è un preset</translation>
     </message>
     <message>
         <source>Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>On the card</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulla scheda</translation>
     </message>
     <message>
         <source>In the cart</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel carrello</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione</translation>
     </message>
 </context>
 <context>
     <name>IPTCCardImportWindowController</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Import from Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da scheda</translation>
     </message>
     <message>
         <source>Presets on %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset su %1:</translation>
     </message>
     <message>
         <source>Card presets and cart slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset della scheda e posizioni del carrello</translation>
     </message>
     <message>
         <source>&amp;Replace presets in filled slots</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sostituisci i preset nelle posizioni occupate</translation>
     </message>
     <message>
         <source>The card holds no presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda non contiene preset.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n preset(s) will be imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Preset da importare: %1 su %n.</numerusform>
+            <numerusform>Preset da importare: %1 su %n.</numerusform>
         </translation>
     </message>
     <message>
         <source> Other files in the card&apos;s folder are left alone: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Gli altri file nella cartella della scheda non vengono modificati: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n filled cart slot(s) will be replaced by the card&apos;s presets. Do you want to continue?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n posizione occupata del carrello verrà sostituita dal preset della scheda. Continuare?</numerusform>
+            <numerusform>%n posizioni occupate del carrello verranno sostituite dai preset della scheda. Continuare?</numerusform>
         </translation>
     </message>
 </context>
@@ -280,202 +281,202 @@ Released under the MIT License</source>
     <name>IPTCCart</name>
     <message>
         <source>Its name does not end in .xmp or .XMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non termina con .xmp o .XMP.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file regolare.</translation>
     </message>
     <message>
         <source>The cart folder holds a link: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella del carrello contiene un collegamento: %1.</translation>
     </message>
 </context>
 <context>
     <name>IPTCCartLock</name>
     <message>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella.</translation>
     </message>
     <message>
         <source>The cart folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella del carrello %1: %2</translation>
     </message>
     <message>
         <source>The cart folder holds a link: .lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella del carrello contiene un collegamento: .lock.</translation>
     </message>
     <message>
         <source>Another Tagwell is changing or exporting the cart; try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;altra istanza di Tagwell sta modificando o esportando il carrello: riprovare al termine dell&apos;operazione.</translation>
     </message>
 </context>
 <context>
     <name>IPTCCartModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Data modifica</translation>
     </message>
 </context>
 <context>
     <name>IPTCCheckPhotosWindowController</name>
     <message>
         <source>same</source>
-        <translation type="unfinished"></translation>
+        <translation>uguale</translation>
     </message>
     <message>
         <source>differs</source>
-        <translation type="unfinished"></translation>
+        <translation>diverso</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation type="unfinished"></translation>
+        <translation>mancante</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>&amp;Differences only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo &amp;differenze</translation>
     </message>
     <message>
         <source>&amp;Save Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva rapporto…</translation>
     </message>
     <message>
         <source>Check Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla foto</translation>
     </message>
     <message>
         <source>&amp;Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preset:</translation>
     </message>
     <message>
         <source>Preset to check against</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset di riferimento per il controllo</translation>
     </message>
     <message>
         <source>The preset in the form</source>
-        <translation type="unfinished"></translation>
+        <translation>Il preset nel modulo</translation>
     </message>
     <message>
         <source>Cart slot %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione %1 del carrello: %2</translation>
     </message>
     <message>
         <source>Add P&amp;hotos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi &amp;foto…</translation>
     </message>
     <message>
         <source>Add &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi &amp;cartella…</translation>
     </message>
     <message>
         <source>Fields of the preset against each photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi del preset a confronto con ogni foto</translation>
     </message>
     <message>
         <source>Photos checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto controllate</translation>
     </message>
     <message>
         <source>Cancel the check</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla il controllo</translation>
     </message>
     <message>
         <source>Show only the fields and photos that differ from the preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo i campi e le foto che differiscono dal preset</translation>
     </message>
     <message>
         <source>Add Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi foto</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
     <message numerus="yes">
         <source>%n field(s) of the preset will be compared. Add photos or a folder of them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verrà confrontato %n campo del preset. Aggiungere foto o una cartella di foto.</numerusform>
+            <numerusform>Verranno confrontati %n campi del preset. Aggiungere foto o una cartella di foto.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n field(s) differ</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Campi diversi: %1 su %n</numerusform>
+            <numerusform>Campi diversi: %1 su %n</numerusform>
         </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Preset: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset: %1</translation>
     </message>
     <message>
         <source>Photo: (none)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto: (nessun valore)</translation>
     </message>
     <message>
         <source>Photo: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto: %1 (%2)</translation>
     </message>
     <message>
         <source>Also in the photo: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anche nella foto: %1 (%2)</translation>
     </message>
     <message>
         <source>Save Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva rapporto</translation>
     </message>
     <message>
         <source>Unable to save the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il rapporto.</translation>
     </message>
     <message numerus="yes">
         <source>Checking %L1 of %Ln photo(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Controllo della foto %L1 di %Ln…</numerusform>
+            <numerusform>Controllo della foto %L1 di %Ln…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%L1 of %Ln photo(s) carry every field of the preset unchanged.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Foto con tutti i campi del preset invariati: %L1 su %Ln.</numerusform>
+            <numerusform>Foto con tutti i campi del preset invariati: %L1 su %Ln.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Check cancelled: %L1 of %Ln photo(s) checked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Controllo annullato: foto controllate %L1 su %Ln.</numerusform>
+            <numerusform>Controllo annullato: foto controllate %L1 su %Ln.</numerusform>
         </translation>
     </message>
 </context>
@@ -484,13 +485,16 @@ Released under the MIT License</source>
     <message>
         <source>Reads and writes Tagwell presets, with the rules of the Tagwell window.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Legge e scrive i preset di Tagwell, con le regole della finestra di Tagwell.
+</translation>
     </message>
     <message>
         <source>Field IDs run from 2000 to 2049; &apos;tagwell-cli show --json&apos; lists them all.
 Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gli ID di campo vanno da 2000 a 2049; &apos;tagwell-cli show --json&apos; li elenca tutti.
+Stato di uscita: 0 eseguito, 1 rifiutato o fallito, 2 riga di comando errata.
+</translation>
     </message>
     <message>
         <source>  show FILE          print the preset fields found in FILE (a preset, an XMP
@@ -498,7 +502,12 @@ Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
                      line per filled field
   show --json FILE   print all fifty fields as one JSON object keyed by field ID
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  show FILE          mostra i campi del preset trovati in FILE (un preset, un
+                     file XMP, una foto o un file raw della fotocamera), una
+                     riga &apos;etichetta: valore&apos; per ogni campo compilato
+  show --json FILE   mostra tutti i cinquanta campi come un unico oggetto JSON
+                     con l&apos;ID del campo come chiave
+</translation>
     </message>
     <message>
         <source>  save OUT           write a preset to OUT (its extension becomes .xmp); the
@@ -506,19 +515,30 @@ Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
                      field ID, &apos;-&apos; for standard input) and from each
                      --set ID=TEXT, applied in order
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  save OUT           scrive un preset in OUT (la sua estensione diventa .xmp);
+                     i campi provengono da --json INPUT (un oggetto JSON con
+                     l&apos;ID del campo come chiave, &apos;-&apos; per lo standard input) e
+                     da ogni --set ID=TEXT, applicati nell&apos;ordine
+</translation>
     </message>
     <message>
         <source>  cart               list the 20 cart slots: number, file name, time
   cart put SLOT FILE put a copy of the preset FILE into slot SLOT (1 to 20)
   cart clear SLOT    empty slot SLOT
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  cart               elenca le 20 posizioni del carrello: numero, nome file,
+                     data e ora
+  cart put SLOT FILE mette una copia del preset FILE nella posizione SLOT
+                     (da 1 a 20)
+  cart clear SLOT    svuota la posizione SLOT
+</translation>
     </message>
     <message>
         <source>  volumes            the volumes an export may write to: name, tab, path
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  volumes            i volumi su cui un&apos;esportazione può scrivere: nome,
+                     tabulazione, percorso
+</translation>
     </message>
     <message>
         <source>  export DIR         write the cart to the memory card mounted at DIR, as
@@ -526,722 +546,737 @@ Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
                      card that &apos;volumes&apos; lists, or any folder with
                      --to-folder
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  export DIR         scrive il carrello sulla scheda di memoria montata in DIR,
+                     come DIR/PRIVATE/VEXA/CAM_META/IPTC_nnn.xmp; DIR deve
+                     essere una scheda elencata da &apos;volumes&apos; oppure, con
+                     --to-folder, una cartella qualsiasi
+</translation>
     </message>
     <message>
         <source>  card list VOLUME   the presets on the card: slot, tab, Preset Name, tab, file
   card import VOLUME put the card&apos;s IPTC_nnn.xmp into cart slot nnn; filled
                      slots are kept unless --replace is given
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  check PRESET PHOTO compare every field the preset fills with what each photo
-                     carries (XMP, or IIM where XMP has none); folders are
-                     searched; --slot N takes the preset in cart slot N;
-                     photos are read N at a time with --jobs N (default:
-                     one per core), each in a reader process of its own
-</source>
-        <translation type="unfinished"></translation>
+        <translation>  card list VOLUME   i preset sulla scheda: posizione, tabulazione, Nome preset,
+                     tabulazione, file
+  card import VOLUME mette ogni IPTC_nnn.xmp della scheda nella posizione nnn
+                     del carrello; le posizioni occupate vengono mantenute,
+                     a meno che non si indichi --replace
+</translation>
     </message>
     <message>
         <source>%1: not a JSON object of field texts (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non è un oggetto JSON di testi dei campi (%2)</translation>
     </message>
     <message>
         <source>not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un oggetto</translation>
     </message>
     <message>
         <source>%1: &apos;%2&apos; is not a field ID (2000 to 2049)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &apos;%2&apos; non è un ID di campo (da 2000 a 2049)</translation>
     </message>
     <message>
         <source>%1: the value of %2 is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il valore di %2 non è un testo</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not ID=TEXT with a field ID from 2000 to 2049</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è nella forma ID=TEXT con un ID di campo da 2000 a 2049</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella</translation>
     </message>
     <message>
         <source>%1 is not a memory card: it is not the top folder of removable media that &apos;tagwell-cli volumes&apos; lists. To export into an ordinary folder, use &apos;tagwell-cli export --to-folder %1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una scheda di memoria: non è la cartella principale di un supporto rimovibile elencato da &apos;tagwell-cli volumes&apos;. Per esportare in una cartella normale, usare &apos;tagwell-cli export --to-folder %1&apos;.</translation>
     </message>
     <message>
         <source>(Into an ordinary folder, not a memory card.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(In una cartella normale, non su una scheda di memoria.)</translation>
     </message>
     <message>
         <source>Unable to read the card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la scheda.</translation>
     </message>
     <message>
         <source>Cart slot %1 holds no preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>La posizione %1 del carrello non contiene alcun preset.</translation>
     </message>
     <message>
         <source>No photos in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna foto in %1.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln photo(s)</source>
+        <translation>
+            <numerusform>%Ln foto</numerusform>
+            <numerusform>%Ln foto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  check PRESET PHOTO compare every field the preset fills with what each photo
+                     carries (Exif, XMP or IIM, as the Metadata Working
+                     Group&apos;s rule picks); folders are searched; --slot N
+                     takes the preset in cart slot N; photos are read N at a
+                     time with --jobs N (default: one per core), each in a
+                     reader process of its own
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 differ(s); %3 unreadable.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %2 differ(s)</source>
+        <source>%1 of %2 differ(s).</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
-    </message>
-    <message>
-        <source>; %1 unreadable</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>IPTCCommonUtility</name>
     <message>
         <source>Tagwell could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwell non è riuscito ad aprire %1</translation>
     </message>
     <message>
         <source>No web browser or document viewer could be started on this desktop. Copy the address above and open it in a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare un browser web o un visualizzatore di documenti su questo desktop. Copiare l&apos;indirizzo riportato sopra e aprirlo con un programma a scelta.</translation>
     </message>
 </context>
 <context>
     <name>IPTCCountryTable</name>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuno)</translation>
     </message>
 </context>
 <context>
     <name>IPTCExportFileCartWindowController</name>
     <message>
         <source>Cart</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrello</translation>
     </message>
     <message>
         <source>Preset file:</source>
-        <translation type="unfinished"></translation>
+        <translation>File di preset:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>For single preset models, copy the preset file to &quot; No. [01:] &quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per le fotocamere con un solo preset, copiare il file di preset in &quot; No. [01:] &quot;.</translation>
     </message>
     <message>
         <source>Cart slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizioni del carrello</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
 </context>
 <context>
     <name>IPTCExportWindowController</name>
     <message>
         <source>Export to a memory card</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta su una scheda di memoria</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select a drive to export to. </source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare l&apos;unità su cui esportare. </translation>
     </message>
     <message>
         <source>Note:<byte value="xd"/>
 Only memory cards formatted on the camera can be exported to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:
+È possibile esportare solo su schede di memoria formattate nella fotocamera.</translation>
     </message>
     <message>
         <source>No memory card found. Insert a card formatted on the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna scheda di memoria trovata. Inserire una scheda formattata nella fotocamera.</translation>
     </message>
     <message>
         <source>Memory card</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda di memoria</translation>
     </message>
 </context>
 <context>
     <name>IPTCFieldCatalogue</name>
     <message>
         <source>IPTC Scene Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice scena IPTC</translation>
     </message>
     <message>
         <source>Enter only values from the IPTC Scene NewsCodes Controlled Vocabulary(see: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere solo valori del vocabolario controllato IPTC Scene NewsCodes (vedere: %1)</translation>
     </message>
     <message>
         <source>IPTC Subject Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice soggetto IPTC</translation>
     </message>
     <message>
         <source>Enter only values from the IPTC Subject NewsCode Controlled Vocabulary(see: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere solo valori del vocabolario controllato IPTC Subject NewsCodes (vedere: %1)</translation>
     </message>
     <message>
         <source>Intellectual Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genere intellettuale</translation>
     </message>
     <message>
         <source>Enter a term to describe the nature of the image in terms of its intellectual or journalistic characteristics, such as daybook, or feature(examples at : %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere un termine che descriva la natura dell&apos;immagine in base alle sue caratteristiche intellettuali o giornalistiche, ad esempio daybook o feature (esempi in: %1)</translation>
     </message>
     <message>
         <source>Email(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Enter the work Email address(es) for the person that created this image, such as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere uno o più indirizzi e-mail di lavoro della persona che ha creato questa immagine, ad esempio %1</translation>
     </message>
     <message>
         <source>Web URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL web</translation>
     </message>
     <message>
         <source>Enter the work Web URL(s) for the person that created this image, such as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere uno o più URL web di lavoro della persona che ha creato questa immagine, ad esempio %1</translation>
     </message>
     <message>
         <source>Preset Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul preset</translation>
     </message>
     <message>
         <source>Preset Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome preset</translation>
     </message>
     <message>
         <source>Enter the Preset Name. Only US-ASCII characters are allowed in Preset Name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome del preset. Nel campo Nome preset sono consentiti solo caratteri US-ASCII.</translation>
     </message>
     <message>
         <source>Image Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto dell&apos;immagine</translation>
     </message>
     <message>
         <source>Caption/Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Didascalia/Descrizione</translation>
     </message>
     <message>
         <source>Enter a &quot;caption&quot; describing the who, what, and why of what is happening in this image, this might include names of people, and/or their role in the action that is taking place within the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere una &quot;didascalia&quot; che descriva chi, che cosa e perché di ciò che accade in questa immagine; può includere i nomi delle persone e/o il loro ruolo nell&apos;azione che si svolge nell&apos;immagine.</translation>
     </message>
     <message>
         <source>Caption/Description writer</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore didascalia/descrizione</translation>
     </message>
     <message>
         <source>Enter the name of the person involved in writing, editing or correcting the description of the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome della persona che ha scritto, modificato o corretto la descrizione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Enter a brief publishable synopsis or summary of the contents of the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere una breve sintesi pubblicabile o un riepilogo del contenuto dell&apos;immagine</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole chiave</translation>
     </message>
     <message>
         <source>Enter any number of keywords, terms or phrases used to express the subject matter in the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere un numero qualsiasi di parole chiave, termini o frasi che esprimano il soggetto dell&apos;immagine.</translation>
     </message>
     <message>
         <source>Person shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Persona raffigurata</translation>
     </message>
     <message>
         <source>Enter the name of the person shown in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome della persona raffigurata in questa immagine</translation>
     </message>
     <message>
         <source>Name of featured Organisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome organizzazione</translation>
     </message>
     <message>
         <source>Enter the name of the organisation which is featured by this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome dell&apos;organizzazione raffigurata in questa immagine</translation>
     </message>
     <message>
         <source>Code of featured Organisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice organizzazione</translation>
     </message>
     <message>
         <source>Enter an identifier for the controlled vocabulary, then a colon, and finally the code from the vocabulary assigned to the organisation shown in this image (e.g. nasdaq:companyA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere un identificatore del vocabolario controllato, seguito da due punti e infine dal codice che il vocabolario assegna all&apos;organizzazione raffigurata in questa immagine (ad es. nasdaq:companyA)</translation>
     </message>
     <message>
         <source>Image Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Diritti dell&apos;immagine</translation>
     </message>
     <message>
         <source>Creator/Photographer</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore/Fotografo</translation>
     </message>
     <message>
         <source>Enter the name of the person that created this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome della persona che ha creato questa immagine</translation>
     </message>
     <message>
         <source>Creator&apos;s Job Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualifica dell&apos;autore</translation>
     </message>
     <message>
         <source>Enter the Job Title of the person listed in the Creator field</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere la qualifica della persona indicata nel campo Autore/Fotografo</translation>
     </message>
     <message>
         <source>Copyright Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso di copyright</translation>
     </message>
     <message>
         <source>Enter a Notice on the current owner of the Copyright for this image, such as ©2008 Jane Doe</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere un avviso sull&apos;attuale titolare del copyright di questa immagine, ad esempio ©2008 Mario Rossi</translation>
     </message>
     <message>
         <source>Credit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga di credito</translation>
     </message>
     <message>
         <source>Enter who should be credited when this image is published</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere chi deve essere citato nei crediti quando questa immagine viene pubblicata</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte.</translation>
     </message>
     <message>
         <source>Copyright Info URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL informazioni copyright</translation>
     </message>
     <message>
         <source>Rights Usage Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizioni d&apos;uso dei diritti</translation>
     </message>
     <message>
         <source>Enter instructions on how this image can legally be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere le istruzioni su come questa immagine può essere utilizzata legalmente</translation>
     </message>
     <message>
         <source>Event and Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento e luogo</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Enter the name or description of the event where this image was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome o la descrizione dell&apos;evento in cui è stata scattata questa immagine</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Città</translation>
     </message>
     <message>
         <source>Enter the name of the city pictured in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome della città raffigurata in questa immagine</translation>
     </message>
     <message>
         <source>Sublocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Località</translation>
     </message>
     <message>
         <source>Enter the name of the Sublocation pictured in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome della località raffigurata in questa immagine</translation>
     </message>
     <message>
         <source>Province/State</source>
-        <translation type="unfinished"></translation>
+        <translation>Provincia/Stato</translation>
     </message>
     <message>
         <source>Enter the name of the province or state pictured in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome della provincia o dello stato raffigurati in questa immagine</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Paese</translation>
     </message>
     <message>
         <source>Enter the name of the country pictured in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome del paese raffigurato in questa immagine</translation>
     </message>
     <message>
         <source>ISO Country Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice paese ISO</translation>
     </message>
     <message>
         <source>Enter the 2 or 3 letter ISO 3166 Country Code of the Country pictured in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il codice paese ISO 3166 di 2 o 3 lettere del paese raffigurato in questa immagine</translation>
     </message>
     <message>
         <source>Locations Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Luogo di ripresa</translation>
     </message>
     <message>
         <source>Enter the name of the Sublocation</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome della località</translation>
     </message>
     <message>
         <source>Enter the name of the City</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome della città</translation>
     </message>
     <message>
         <source>Province or State</source>
-        <translation type="unfinished"></translation>
+        <translation>Provincia o stato</translation>
     </message>
     <message>
         <source>Enter the name of the Province or State</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome della provincia o dello stato</translation>
     </message>
     <message>
         <source>Country Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome paese</translation>
     </message>
     <message>
         <source>Enter the name of the Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome del paese</translation>
     </message>
     <message>
         <source>Country ISO - Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice ISO paese</translation>
     </message>
     <message>
         <source>Enter the 2 or 3 letter ISO 3166 Country Code of the Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il codice paese ISO 3166 di 2 o 3 lettere del paese</translation>
     </message>
     <message>
         <source>World Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Regione del mondo</translation>
     </message>
     <message>
         <source>Enter the name of the World Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome della regione del mondo</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Title/Object Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo/Nome oggetto</translation>
     </message>
     <message>
         <source>Enter a short verbal and human readable name for the image, this may be the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere un nome breve e leggibile per l&apos;immagine; può essere il nome del file</translation>
     </message>
     <message>
         <source>Job ID / Trans Ref</source>
-        <translation type="unfinished"></translation>
+        <translation>ID lavoro / Rif. trasmissione</translation>
     </message>
     <message>
         <source>Enter a number or identifier needed for workflow control or tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere un numero o un identificatore necessario per il controllo o il tracciamento del flusso di lavoro</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>Enter information about embargoes, or other restrictions not covered by the Rights Usage field</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere informazioni su embarghi o altre restrizioni non coperte dal campo Condizioni d&apos;uso dei diritti</translation>
     </message>
     <message>
         <source>Edit Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato modifica</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Category. Limited to 3 7-bit ASCII characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria. Limitata a 3 caratteri ASCII a 7 bit.</translation>
     </message>
     <message>
         <source>Supp Cat 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria suppl. 1</translation>
     </message>
     <message>
         <source>Supplemental category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria supplementare.</translation>
     </message>
     <message>
         <source>Supp Cat 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria suppl. 2</translation>
     </message>
     <message>
         <source>Supp Cat 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria suppl. 3</translation>
     </message>
     <message>
         <source>Contact Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni di contatto</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>Enter Address for the person that created this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere l&apos;indirizzo della persona che ha creato questa immagine</translation>
     </message>
     <message>
         <source>Enter the City for the address of the person that created this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere la città dell&apos;indirizzo della persona che ha creato questa immagine</translation>
     </message>
     <message>
         <source>State/Province</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato/Provincia</translation>
     </message>
     <message>
         <source>Enter the State for the address of the person that created this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere lo stato o la provincia dell&apos;indirizzo della persona che ha creato questa immagine</translation>
     </message>
     <message>
         <source>Postal Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice postale</translation>
     </message>
     <message>
         <source>Enter the Postal Code for the address of the person that created this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il codice postale dell&apos;indirizzo della persona che ha creato questa immagine</translation>
     </message>
     <message>
         <source>Enter the Country name for the address of the person that created this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il nome del paese dell&apos;indirizzo della persona che ha creato questa immagine</translation>
     </message>
     <message>
         <source>Phone(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono/i</translation>
     </message>
     <message>
         <source>Enter the work Phone number(s) for the person that created this image, using the international format, such as + 1 (123) 456789</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere uno o più numeri di telefono di lavoro della persona che ha creato questa immagine, nel formato internazionale, ad esempio + 1 (123) 456789</translation>
     </message>
     <message>
         <source>Licensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenze</translation>
     </message>
     <message>
         <source>Copyright owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolare del copyright</translation>
     </message>
     <message>
         <source>Enter the owner or owners of the copyright in the licensed image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere il titolare o i titolari del copyright dell&apos;immagine concessa in licenza</translation>
     </message>
     <message>
         <source>Image Creator</source>
-        <translation type="unfinished"></translation>
+        <translation>Creatore dell&apos;immagine</translation>
     </message>
     <message>
         <source>Enter details about the creator or creators of this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere i dati del creatore o dei creatori di questa immagine</translation>
     </message>
     <message>
         <source>Models, Properties, and Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli, proprietà e opere d&apos;arte</translation>
     </message>
     <message>
         <source>Additional Model Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre informazioni sui modelli</translation>
     </message>
     <message>
         <source>Enter information like ethnicity or other details about the model(s) in this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere informazioni come l&apos;etnia o altri dettagli sui modelli presenti in questa immagine</translation>
     </message>
     <message>
         <source>Model age</source>
-        <translation type="unfinished"></translation>
+        <translation>Età del modello</translation>
     </message>
     <message>
         <source>Enter the age of the human model(s) at the time this image was made</source>
-        <translation type="unfinished"></translation>
+        <translation>Immettere l&apos;età dei modelli al momento in cui è stata realizzata questa immagine</translation>
     </message>
 </context>
 <context>
     <name>IPTCFooterView</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti</translation>
     </message>
     <message>
         <source>Cart</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrello</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Clear all fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutti i campi</translation>
     </message>
     <message>
         <source>Load IPTC metadata from an XMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica i metadati IPTC da un file XMP</translation>
     </message>
     <message>
         <source>Save IPTC metadata to an XMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva i metadati IPTC in un file XMP</translation>
     </message>
     <message>
         <source>A newer version of this application is available</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una versione più recente di questa applicazione</translation>
     </message>
     <message>
         <source>Export the IPTC metadata to a memory card for transfer to camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i metadati IPTC su una scheda di memoria per trasferirli nella fotocamera</translation>
     </message>
     <message>
         <source>Copy multiple preset files to the Cart before exporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia più file di preset nel carrello prima dell&apos;esportazione.</translation>
     </message>
 </context>
 <context>
     <name>IPTCFormBuilder</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>Select %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona %1</translation>
     </message>
     <message>
         <source>Choose the country code from a list of countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli il codice paese da un elenco di paesi</translation>
     </message>
 </context>
 <context>
     <name>IPTCISOSelectWindowController</name>
     <message>
         <source>Select Country Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona codice paese</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Paese</translation>
     </message>
     <message>
         <source>Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Countries</source>
-        <translation type="unfinished"></translation>
+        <translation>Paesi</translation>
     </message>
     <message>
         <source>Country code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice paese</translation>
     </message>
 </context>
 <context>
     <name>IPTCIimReader</name>
     <message>
         <source>Its IPTC records are damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>I record IPTC sono danneggiati.</translation>
     </message>
 </context>
 <context>
     <name>IPTCLicenseWindowController</name>
     <message>
         <source>The license text is missing from this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo della licenza non è presente in questa installazione.</translation>
     </message>
 </context>
 <context>
     <name>IPTCMainController</name>
     <message>
         <source>Tagwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwell</translation>
     </message>
     <message>
         <source>Import from Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa da scheda</translation>
     </message>
     <message>
         <source>Select the card to import presets from. </source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la scheda da cui importare i preset. </translation>
     </message>
     <message>
         <source>Note:
 The presets are read from the card into the cart; nothing on the card changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:
+I preset vengono letti dalla scheda e inseriti nel carrello; la scheda non viene modificata.</translation>
     </message>
     <message>
         <source>Importing completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione completata.</translation>
     </message>
     <message numerus="yes">
         <source>%n preset(s) imported into the cart.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n preset importato nel carrello.</numerusform>
+            <numerusform>%n preset importati nel carrello.</numerusform>
         </translation>
     </message>
 </context>
@@ -1249,107 +1284,107 @@ The presets are read from the card into the cart; nothing on the card changes.</
     <name>IPTCMessages</name>
     <message>
         <source>No such file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>File o cartella inesistente.</translation>
     </message>
     <message>
         <source>Permission denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso negato.</translation>
     </message>
     <message>
         <source>It is a folder or a path that cannot be opened as a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>È una cartella o un percorso che non può essere aperto come file.</translation>
     </message>
     <message>
         <source>Too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi file aperti.</translation>
     </message>
     <message>
         <source>No space left on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio esaurito sul dispositivo.</translation>
     </message>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file.</translation>
     </message>
     <message>
         <source>A preset file holds at most %1 bytes; this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un file di preset può contenere al massimo %1 byte; questo ne ha %2.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file regolare.</translation>
     </message>
     <message>
         <source>It is not a photo Tagwell can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è una foto che Tagwell è in grado di leggere.</translation>
     </message>
     <message>
         <source>It is not an XMP document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un documento XMP.</translation>
     </message>
     <message>
         <source>Its XMP packet is larger than 2 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pacchetto XMP supera i 2 MiB.</translation>
     </message>
     <message>
         <source>Its XMP packet is cut off in the middle of a character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pacchetto XMP è troncato a metà di un carattere.</translation>
     </message>
     <message>
         <source>Its XMP is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;XMP non è in UTF-8 valido.</translation>
     </message>
     <message>
         <source>Its XMP holds characters that XML does not allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;XMP contiene caratteri non consentiti in XML.</translation>
     </message>
     <message>
         <source>Its XMP is not well-formed (toolkit error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;XMP non è ben formato (errore del toolkit %1).</translation>
     </message>
     <message>
         <source>Its XMP nests deeper than any real metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;XMP ha un annidamento più profondo di qualsiasi metadato reale.</translation>
     </message>
     <message>
         <source>Its XMP holds more properties in one place than any real metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;XMP contiene in un solo punto più proprietà di qualsiasi metadato reale.</translation>
     </message>
     <message>
         <source>Its XMP declares more namespaces than any real metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;XMP dichiara più spazi dei nomi di qualsiasi metadato reale.</translation>
     </message>
     <message>
         <source>Its XMP declares a document type, which XMP never does.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;XMP dichiara un tipo di documento, cosa che l&apos;XMP non fa mai.</translation>
     </message>
     <message>
         <source>There was not enough memory to read its XMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per leggere l&apos;XMP.</translation>
     </message>
     <message>
         <source>The metadata could not be written as XMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere i metadati in formato XMP.</translation>
     </message>
     <message>
         <source>It needs more memory than Tagwell gives a photo&apos;s metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiede più memoria di quella che Tagwell riserva ai metadati di una foto.</translation>
     </message>
     <message>
         <source>The reader stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lettore di foto si è arrestato: %1.</translation>
     </message>
     <message>
         <source>The reader took longer than %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lettore di foto ha impiegato più di %1 s.</translation>
     </message>
     <message>
         <source>The reader broke off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lettore di foto si è interrotto.</translation>
     </message>
     <message>
         <source>The reader could not be started: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il lettore di foto: %1.</translation>
     </message>
     <message>
         <source>Your edits will be replaced.<byte value="xd"/>
@@ -1357,148 +1392,153 @@ Text that is too long may be cut off.<byte value="xd"/>
 <byte value="xd"/>
 Note:<byte value="xd"/>
 Only IPTC metadata that Tagwell can work with will be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche verranno sostituite.
+Il testo troppo lungo potrebbe essere troncato.
+
+Nota:
+Verranno caricati solo i metadati IPTC che Tagwell è in grado di gestire.</translation>
     </message>
     <message>
         <source>It holds no XMP metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non contiene metadati XMP.</translation>
     </message>
     <message>
         <source>Your edits will be discarded. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche andranno perse. Continuare?</translation>
     </message>
     <message>
         <source>Your changes will not be saved. Do you want to exit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche non verranno salvate. Uscire dall&apos;applicazione?</translation>
     </message>
     <message>
         <source>To export your changes, save your changes before exporting. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Per esportare le modifiche, salvarle prima dell&apos;esportazione. Continuare?</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
     </message>
     <message>
         <source>%1 is not a preset (.xmp); to load a photo&apos;s metadata, drop the photo on the Tagwell form.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un preset (.xmp); per caricare i metadati di una foto, trascinare la foto sul modulo di Tagwell.</translation>
     </message>
     <message>
         <source>Only US-ASCII characters are allowed in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 sono consentiti solo caratteri US-ASCII.</translation>
     </message>
     <message>
         <source>Tagwell&apos;s photo reader is missing: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lettore di foto di Tagwell non è presente: %1.</translation>
     </message>
 </context>
 <context>
     <name>IPTCOpenPanel</name>
     <message>
         <source>XMP files (*.xmp *.XMP)</source>
-        <translation type="unfinished"></translation>
+        <translation>File XMP (*.xmp *.XMP)</translation>
     </message>
 </context>
 <context>
     <name>IPTCPresetRules</name>
     <message>
         <source>%1 (%2) takes up to three letters A to Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) accetta al massimo tre lettere dalla A alla Z.</translation>
     </message>
     <message>
         <source>%1 (%2) holds a character that XML does not allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) contiene un carattere non consentito in XML.</translation>
     </message>
     <message>
         <source>%1 (%2) holds at most %3 characters; the text has %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) può contenere al massimo %3 caratteri; il testo ne ha %4.</translation>
     </message>
 </context>
 <context>
     <name>IPTCRequestOperation</name>
     <message>
         <source>The response is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta supera 1 MiB.</translation>
     </message>
 </context>
 <context>
     <name>IPTCResult</name>
     <message>
         <source>Exporting completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione completata.</translation>
     </message>
     <message>
         <source>Cannot read &apos;%1.&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unable to save the file. Saving in this location is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file. Non è consentito salvare in questa cartella.</translation>
     </message>
     <message>
         <source>Unable to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file.</translation>
     </message>
     <message>
         <source>Unable to save the file. Only US-ASCII characters are allowed in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file. In %1 sono consentiti solo caratteri US-ASCII.</translation>
     </message>
     <message>
         <source>[%1]Unable to save the file. Cut off the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] Impossibile salvare il file. Accorciare il testo.</translation>
     </message>
     <message>
         <source>Unable to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare.</translation>
     </message>
     <message>
         <source>Unable to export. Preset file in cart &quot; No: [%1] &quot; is corrupted. Please copy the preset file to cart &quot; No: [%1] &quot; again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare. Il file di preset nella posizione &quot; No: [%1] &quot; del carrello è danneggiato. Copiare di nuovo il file di preset nella posizione &quot; No: [%1] &quot; del carrello.</translation>
     </message>
     <message>
         <source>Unable to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare.</translation>
     </message>
     <message>
         <source>Unable to copy the preset file. Only presets (files named .xmp or .XMP) can be put into the cart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file di preset. Nel carrello è possibile inserire solo preset (file con estensione .xmp o .XMP).</translation>
     </message>
     <message>
         <source>Unable to copy the preset file. The original file is not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file di preset. Il file originale non è stato trovato.</translation>
     </message>
     <message>
         <source>Unable to copy the preset file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file di preset.</translation>
     </message>
     <message>
         <source>Unable to copy the preset file. Failed to cleanup the cart. Please close all other applications in use and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file di preset. Non è stato possibile ripulire il carrello. Chiudere tutte le altre applicazioni in uso e riprovare.</translation>
     </message>
 </context>
 <context>
     <name>IPTCSavePanel</name>
     <message>
         <source>XMP files (*.xmp *.XMP)</source>
-        <translation type="unfinished"></translation>
+        <translation>File XMP (*.xmp *.XMP)</translation>
     </message>
 </context>
 <context>
     <name>IPTCVolumeList</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message numerus="yes">
         <source>%n preset(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n preset</numerusform>
+            <numerusform>%n preset</numerusform>
         </translation>
     </message>
 </context>
@@ -1506,7 +1546,7 @@ Do you want to replace it?</source>
     <name>IPTCWindow</name>
     <message>
         <source>Tagwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwell</translation>
     </message>
 </context>
 <context>
@@ -1514,15 +1554,16 @@ Do you want to replace it?</source>
     <message>
         <source>Make IPTC metadata presets and copy them to a camera&apos;s memory card.
 Files named .xmp or .XMP are opened in the form.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea preset di metadati IPTC e li copia sulla scheda di memoria di una fotocamera.
+I file con estensione .xmp o .XMP vengono aperti nel modulo.</translation>
     </message>
     <message>
         <source>Preset files to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>File di preset da aprire.</translation>
     </message>
     <message>
         <source>[FILE...]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FILE...]</translation>
     </message>
 </context>
 </TS>

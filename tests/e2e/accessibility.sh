@@ -4,6 +4,8 @@
 # by the field they fill. Runs the real program on a virtual X server with
 # its own session and accessibility bus.
 #   accessibility.sh TAGWELL    (under xvfb-run and dbus-run-session)
+# In another language (LANGUAGE set), PRESET_NAME, PRESET_TIP, SELECT_ISO and
+# SELECT_COUNTRY give what a screen reader hears in it.
 set -euo pipefail
 app=$1
 here=$(dirname "$0")
@@ -20,7 +22,11 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 fields=$(grep -c -P '^(text|paragraph)\t[^\t]+\t[^\t]+$' "$work/names.txt" || true)
 echo "fields named with a description: $fields"
 [ "$fields" -eq 50 ] || { cat "$work/names.txt"; exit 1; }
-grep -q -P '^text\tPreset Name\tEnter the Preset Name\. Only US-ASCII' "$work/names.txt"
-grep -q -P '^push button\tSelect ISO Country Code\t' "$work/names.txt"
-grep -q -P '^push button\tSelect Country ISO - Code\t' "$work/names.txt"
+preset_name=${PRESET_NAME:-Preset Name}
+preset_tip=${PRESET_TIP:-Enter the Preset Name. Only US-ASCII}
+select_iso=${SELECT_ISO:-Select ISO Country Code}
+select_country=${SELECT_COUNTRY:-Select Country ISO - Code}
+grep -q -F "$(printf 'text\t%s\t%s' "$preset_name" "$preset_tip")" "$work/names.txt" || { cat "$work/names.txt"; exit 1; }
+grep -q -F "$(printf 'push button\t%s\t' "$select_iso")" "$work/names.txt" || { cat "$work/names.txt"; exit 1; }
+grep -q -F "$(printf 'push button\t%s\t' "$select_country")" "$work/names.txt" || { cat "$work/names.txt"; exit 1; }
 echo "every field and both Select buttons are named"
