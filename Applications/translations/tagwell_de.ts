@@ -272,8 +272,8 @@ Veröffentlicht unter der MIT-Lizenz</translation>
     <message numerus="yes">
         <source>%n filled cart slot(s) will be replaced by the card&apos;s presets. Do you want to continue?</source>
         <translation>
-            <numerusform>%n belegtes Ablagefach wird mit der Vorgabe von der Karte überschrieben. Möchten Sie fortfahren?</numerusform>
-            <numerusform>%n belegte Ablagefächer werden mit den Vorgaben von der Karte überschrieben. Möchten Sie fortfahren?</numerusform>
+            <numerusform>%n belegtes Ablagefach wird durch die Vorgabe von der Karte ersetzt. Möchten Sie fortfahren?</numerusform>
+            <numerusform>%n belegte Ablagefächer werden durch die Vorgaben von der Karte ersetzt. Möchten Sie fortfahren?</numerusform>
         </translation>
     </message>
 </context>
@@ -338,7 +338,7 @@ Veröffentlicht unter der MIT-Lizenz</translation>
     </message>
     <message>
         <source>missing</source>
-        <translation>fehlt</translation>
+        <translation>fehlend</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -620,20 +620,26 @@ Exit-Status: 0 erledigt, 1 abgelehnt oder fehlgeschlagen, 2 falscher Aufruf.
                      time with --jobs N (default: one per core), each in a
                      reader process of its own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  check PRESET PHOTO vergleicht jedes in der Vorgabe ausgefüllte Feld mit dem,
+                     was jedes Foto enthält (Exif, XMP oder IIM, nach der Regel
+                     der Metadata Working Group); Ordner werden durchsucht;
+                     --slot N nimmt die Vorgabe aus Ablagefach N; mit --jobs N
+                     werden N Fotos gleichzeitig gelesen (Standard: eines je
+                     Prozessorkern), jedes in einem eigenen Leseprozess
+</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 differ(s); %3 unreadable.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %2 weicht ab; %3 nicht lesbar.</numerusform>
+            <numerusform>%1 von %2 weichen ab; %3 nicht lesbar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 differ(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %2 weicht ab.</numerusform>
+            <numerusform>%1 von %2 weichen ab.</numerusform>
         </translation>
     </message>
 </context>
@@ -683,7 +689,7 @@ Exit-Status: 0 erledigt, 1 abgelehnt oder fehlgeschlagen, 2 falscher Aufruf.
     </message>
     <message>
         <source>For single preset models, copy the preset file to &quot; No. [01:] &quot;.</source>
-        <translation>Kopieren Sie bei Kameramodellen, die nur eine Vorgabe unterstützen, die Vorgabedatei nach &quot; No. [01:] &quot;.</translation>
+        <translation>Kopieren Sie bei Kameramodellen, die nur eine Vorgabe unterstützen, die Vorgabedatei in das Ablagefach &quot; Nr. [01:] &quot;.</translation>
     </message>
     <message>
         <source>Cart slots</source>
@@ -923,7 +929,7 @@ Exportieren ist nur auf Speicherkarten möglich, die in der Kamera formatiert wu
     </message>
     <message>
         <source>Enter the name of the Sublocation pictured in this image</source>
-        <translation>Geben Sie den Namen des auf diesem Bild gezeigten Ortsdetails ein, etwa eines Stadtteils oder Gebäudes</translation>
+        <translation>Geben Sie den Namen des auf diesem Bild gezeigten Ortsdetails ein</translation>
     </message>
     <message>
         <source>Province/State</source>
@@ -955,7 +961,7 @@ Exportieren ist nur auf Speicherkarten möglich, die in der Kamera formatiert wu
     </message>
     <message>
         <source>Enter the name of the Sublocation</source>
-        <translation>Geben Sie den Namen des Ortsdetails ein, etwa eines Stadtteils oder Gebäudes</translation>
+        <translation>Geben Sie den Namen des Ortsdetails ein</translation>
     </message>
     <message>
         <source>Enter the name of the City</source>
@@ -1491,7 +1497,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Unable to export. Preset file in cart &quot; No: [%1] &quot; is corrupted. Please copy the preset file to cart &quot; No: [%1] &quot; again.</source>
-        <translation>Der Export ist nicht möglich. Die Vorgabedatei im Ablagefach &quot; No: [%1] &quot; ist beschädigt. Kopieren Sie die Vorgabedatei erneut in das Ablagefach &quot; No: [%1] &quot;.</translation>
+        <translation>Der Export ist nicht möglich. Die Vorgabedatei im Ablagefach &quot; Nr. [%1] &quot; ist beschädigt. Kopieren Sie die Vorgabedatei erneut in das Ablagefach &quot; Nr. [%1] &quot;.</translation>
     </message>
     <message>
         <source>Unable to import.</source>

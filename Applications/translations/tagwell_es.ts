@@ -440,7 +440,7 @@ Publicado bajo la licencia MIT</translation>
     </message>
     <message>
         <source>Photo: (none)</source>
-        <translation>Foto: (ninguno)</translation>
+        <translation>Foto: (sin valor)</translation>
     </message>
     <message>
         <source>Photo: %1 (%2)</source>
@@ -623,20 +623,26 @@ Estado de salida: 0 hecho, 1 rechazado o fallido, 2 línea de comandos errónea.
                      time with --jobs N (default: one per core), each in a
                      reader process of its own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  check PRESET PHOTO compara cada campo que rellena el preajuste con lo que
+                     contiene cada foto (Exif, XMP o IIM, el que elija la regla
+                     del Metadata Working Group); busca fotos dentro de las
+                     carpetas; --slot N toma el preajuste de la posición N del
+                     carro; con --jobs N se leen N fotos a la vez (por defecto,
+                     una por núcleo), cada una en su propio proceso lector
+</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 differ(s); %3 unreadable.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %2 difiere; ilegibles: %3.</numerusform>
+            <numerusform>%1 de %2 difieren; ilegibles: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 differ(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %2 difiere.</numerusform>
+            <numerusform>%1 de %2 difieren.</numerusform>
         </translation>
     </message>
 </context>
@@ -686,7 +692,7 @@ Estado de salida: 0 hecho, 1 rechazado o fallido, 2 línea de comandos errónea.
     </message>
     <message>
         <source>For single preset models, copy the preset file to &quot; No. [01:] &quot;.</source>
-        <translation>En los modelos que admiten un solo preajuste, copie el archivo de preajuste en &quot; No. [01:] &quot;.</translation>
+        <translation>En los modelos que admiten un solo preajuste, copie el archivo de preajuste en &quot; N.º [01:] &quot;.</translation>
     </message>
     <message>
         <source>Cart slots</source>
@@ -1494,7 +1500,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Unable to export. Preset file in cart &quot; No: [%1] &quot; is corrupted. Please copy the preset file to cart &quot; No: [%1] &quot; again.</source>
-        <translation>No se puede exportar. El archivo de preajuste de la posición &quot; No: [%1] &quot; del carro está dañado. Vuelva a copiar el archivo de preajuste en la posición &quot; No: [%1] &quot; del carro.</translation>
+        <translation>No se puede exportar. El archivo de preajuste de la posición &quot; N.º [%1] &quot; del carro está dañado. Vuelva a copiar el archivo de preajuste en la posición &quot; N.º [%1] &quot; del carro.</translation>
     </message>
     <message>
         <source>Unable to import.</source>

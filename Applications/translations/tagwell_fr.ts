@@ -209,7 +209,7 @@ Publié sous licence MIT</translation>
     </message>
     <message>
         <source>keep the cart&apos;s preset</source>
-        <translation>garder le préréglage du panier</translation>
+        <translation>conserver le préréglage du panier</translation>
     </message>
     <message>
         <source>skip: not a preset</source>
@@ -475,8 +475,8 @@ Publié sous licence MIT</translation>
     <message numerus="yes">
         <source>Check cancelled: %L1 of %Ln photo(s) checked.</source>
         <translation>
-            <numerusform>Vérification annulée après %L1 sur %Ln photo.</numerusform>
-            <numerusform>Vérification annulée après %L1 sur %Ln photos.</numerusform>
+            <numerusform>Vérification annulée. Photos vérifiées&#xa0;: %L1 sur %Ln.</numerusform>
+            <numerusform>Vérification annulée. Photos vérifiées&#xa0;: %L1 sur %Ln.</numerusform>
         </translation>
     </message>
 </context>
@@ -626,20 +626,27 @@ Code de sortie&#xa0;: 0 réussite, 1 refus ou échec, 2 ligne de commande incorr
                      time with --jobs N (default: one per core), each in a
                      reader process of its own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  check PRESET PHOTO compare chaque champ rempli par le préréglage avec ce que
+                     contient chaque photo (Exif, XMP ou IIM, selon la règle du
+                     Metadata Working Group)&#xa0;; les dossiers sont parcourus&#xa0;;
+                     --slot N prend le préréglage de l&apos;emplacement N du panier&#xa0;;
+                     les photos sont lues N à la fois avec --jobs N
+                     (par défaut&#xa0;: une par cœur), chacune dans son propre
+                     processus de lecture
+</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 differ(s); %3 unreadable.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %2 diffère&#xa0;; illisibles&#xa0;: %3.</numerusform>
+            <numerusform>%1 sur %2 diffèrent&#xa0;; illisibles&#xa0;: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 differ(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %2 diffère.</numerusform>
+            <numerusform>%1 sur %2 diffèrent.</numerusform>
         </translation>
     </message>
 </context>
@@ -689,7 +696,7 @@ Code de sortie&#xa0;: 0 réussite, 1 refus ou échec, 2 ligne de commande incorr
     </message>
     <message>
         <source>For single preset models, copy the preset file to &quot; No. [01:] &quot;.</source>
-        <translation>Pour les modèles d&apos;appareil qui n&apos;acceptent qu&apos;un seul préréglage, copiez le fichier de préréglage dans &quot; No. [01:] &quot;.</translation>
+        <translation>Pour les modèles d&apos;appareil qui n&apos;acceptent qu&apos;un seul préréglage, copiez le fichier de préréglage dans &quot; N° [01:] &quot;.</translation>
     </message>
     <message>
         <source>Cart slots</source>
@@ -1013,7 +1020,7 @@ L&apos;exportation n&apos;est possible que vers des cartes mémoire formatées d
     </message>
     <message>
         <source>Job ID / Trans Ref</source>
-        <translation>ID de tâche / Réf. transmission</translation>
+        <translation>ID de tâche / Réf.&#xa0;transmission</translation>
     </message>
     <message>
         <source>Enter a number or identifier needed for workflow control or tracking</source>
@@ -1327,7 +1334,7 @@ Les préréglages sont lus sur la carte et placés dans le panier&#xa0;; rien n&
     </message>
     <message>
         <source>Its XMP packet is larger than 2 MiB.</source>
-        <translation>Son paquet XMP dépasse 2 MiB.</translation>
+        <translation>Son paquet XMP dépasse 2 Mio.</translation>
     </message>
     <message>
         <source>Its XMP packet is cut off in the middle of a character.</source>
@@ -1462,7 +1469,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <name>IPTCRequestOperation</name>
     <message>
         <source>The response is larger than 1 MiB.</source>
-        <translation>La réponse dépasse 1 MiB.</translation>
+        <translation>La réponse dépasse 1 Mio.</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1504,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to export. Preset file in cart &quot; No: [%1] &quot; is corrupted. Please copy the preset file to cart &quot; No: [%1] &quot; again.</source>
-        <translation>Impossible d&apos;exporter. Le fichier de préréglage de l&apos;emplacement &quot; No: [%1] &quot; du panier est endommagé. Copiez de nouveau le fichier de préréglage dans l&apos;emplacement &quot; No: [%1] &quot; du panier.</translation>
+        <translation>Impossible d&apos;exporter. Le fichier de préréglage de l&apos;emplacement &quot; N° [%1] &quot; du panier est endommagé. Copiez de nouveau le fichier de préréglage dans l&apos;emplacement &quot; N° [%1] &quot; du panier.</translation>
     </message>
     <message>
         <source>Unable to import.</source>

@@ -267,7 +267,7 @@ Distribuito con licenza MIT</translation>
     </message>
     <message>
         <source> Other files in the card&apos;s folder are left alone: %1.</source>
-        <translation> Gli altri file nella cartella della scheda non vengono modificati: %1.</translation>
+        <translation> Gli altri file nella cartella della scheda vengono ignorati: %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n filled cart slot(s) will be replaced by the card&apos;s presets. Do you want to continue?</source>
@@ -475,8 +475,8 @@ Distribuito con licenza MIT</translation>
     <message numerus="yes">
         <source>Check cancelled: %L1 of %Ln photo(s) checked.</source>
         <translation>
-            <numerusform>Controllo annullato: foto controllate %L1 su %Ln.</numerusform>
-            <numerusform>Controllo annullato: foto controllate %L1 su %Ln.</numerusform>
+            <numerusform>Controllo annullato. Foto controllate: %L1 su %Ln.</numerusform>
+            <numerusform>Controllo annullato. Foto controllate: %L1 su %Ln.</numerusform>
         </translation>
     </message>
 </context>
@@ -485,7 +485,7 @@ Distribuito con licenza MIT</translation>
     <message>
         <source>Reads and writes Tagwell presets, with the rules of the Tagwell window.
 </source>
-        <translation>Legge e scrive i preset di Tagwell, con le regole della finestra di Tagwell.
+        <translation>Legge e scrive i preset di Tagwell con le stesse regole della sua finestra.
 </translation>
     </message>
     <message>
@@ -623,20 +623,27 @@ Stato di uscita: 0 eseguito, 1 rifiutato o fallito, 2 riga di comando errata.
                      time with --jobs N (default: one per core), each in a
                      reader process of its own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  check PRESET PHOTO confronta ogni campo compilato nel preset con quanto
+                     contiene ciascuna foto (Exif, XMP o IIM, secondo la
+                     regola del Metadata Working Group); nelle cartelle
+                     vengono cercate le foto; --slot N usa il preset nella
+                     posizione N del carrello; con --jobs N le foto vengono
+                     lette N alla volta (predefinito: una per core), ciascuna
+                     in un proprio processo di lettura
+</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 differ(s); %3 unreadable.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 su %2 differisce; illeggibili: %3.</numerusform>
+            <numerusform>%1 su %2 differiscono; illeggibili: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 differ(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 su %2 differisce.</numerusform>
+            <numerusform>%1 su %2 differiscono.</numerusform>
         </translation>
     </message>
 </context>
@@ -686,7 +693,7 @@ Stato di uscita: 0 eseguito, 1 rifiutato o fallito, 2 riga di comando errata.
     </message>
     <message>
         <source>For single preset models, copy the preset file to &quot; No. [01:] &quot;.</source>
-        <translation>Per le fotocamere con un solo preset, copiare il file di preset in &quot; No. [01:] &quot;.</translation>
+        <translation>Per le fotocamere con un solo preset, copiare il file di preset in &quot; N. [01:] &quot;.</translation>
     </message>
     <message>
         <source>Cart slots</source>
@@ -1200,7 +1207,7 @@ Only memory cards formatted on the camera can be exported to.</source>
     </message>
     <message>
         <source>Choose the country code from a list of countries</source>
-        <translation>Scegli il codice paese da un elenco di paesi</translation>
+        <translation>Scegliere il codice paese da un elenco di paesi</translation>
     </message>
 </context>
 <context>
@@ -1494,7 +1501,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Unable to export. Preset file in cart &quot; No: [%1] &quot; is corrupted. Please copy the preset file to cart &quot; No: [%1] &quot; again.</source>
-        <translation>Impossibile esportare. Il file di preset nella posizione &quot; No: [%1] &quot; del carrello è danneggiato. Copiare di nuovo il file di preset nella posizione &quot; No: [%1] &quot; del carrello.</translation>
+        <translation>Impossibile esportare. Il file di preset nella posizione &quot; N. [%1] &quot; del carrello è danneggiato. Copiare di nuovo il file di preset nella posizione &quot; N. [%1] &quot; del carrello.</translation>
     </message>
     <message>
         <source>Unable to import.</source>

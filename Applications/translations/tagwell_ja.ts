@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>The help is missing from this installation.</source>
-        <translation>このインストールにはヘルプが含まれていません。</translation>
+        <translation>ヘルプがインストールされていません。</translation>
     </message>
     <message>
         <source>Software License Agreement</source>
@@ -193,7 +193,7 @@ MITライセンスの下で公開されています</translation>
     </message>
     <message>
         <source>The card&apos;s presets are being written, or their writing was interrupted; export to the card again, or wait until the export has finished.</source>
-        <translation>カードのプリセットは書き込み中か、書き込みが中断されています。もう一度カードにエクスポートするか、エクスポートが終わるまでお待ちください。</translation>
+        <translation>カードのプリセットは、書き込み中か、書き込みが中断された状態です。もう一度カードにエクスポートするか、エクスポートが終わるまでお待ちください。</translation>
     </message>
 </context>
 <context>
@@ -613,18 +613,25 @@ Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
                      time with --jobs N (default: one per core), each in a
                      reader process of its own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  check PRESET PHOTO プリセットに入力済みの項目を、各写真が持つ値と照合します。
+                     写真の値は、Metadata Working Groupの規則に従って、Exif、
+                     XMP、IIMのいずれかから取ります。フォルダーを指定すると、
+                     その中の写真を検索します。--slot Nを付けると、カートの
+                     スロットNのプリセットを使います。写真は--jobs Nで指定した
+                     枚数ずつ、それぞれ専用の読み取りプログラムのプロセスで
+                     同時に読み取ります（既定値: CPUのコア数）。
+</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 differ(s); %3 unreadable.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2のうち%1枚に相違があり、%3枚は読み取れませんでした。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 differ(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2のうち%1枚に相違があります。</numerusform>
         </translation>
     </message>
 </context>
@@ -1233,7 +1240,7 @@ Only memory cards formatted on the camera can be exported to.</source>
     <name>IPTCLicenseWindowController</name>
     <message>
         <source>The license text is missing from this installation.</source>
-        <translation>このインストールにはライセンス文が含まれていません。</translation>
+        <translation>ライセンス文がインストールされていません。</translation>
     </message>
 </context>
 <context>
@@ -1431,7 +1438,7 @@ Do you want to replace it?</source>
     <name>IPTCPresetRules</name>
     <message>
         <source>%1 (%2) takes up to three letters A to Z.</source>
-        <translation>「%1」（%2）に入力できるのは、A～Zの文字3文字までです。</translation>
+        <translation>「%1」（%2）に入力できるのは、A～Zの英字3文字までです。</translation>
     </message>
     <message>
         <source>%1 (%2) holds a character that XML does not allow.</source>
