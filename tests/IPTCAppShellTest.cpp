@@ -322,9 +322,12 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("excerpt");
-        QTest::newRow("agreement") << "&Software License Agreement" << "Software License Agreement"
+        QTest::newRow("agreement") << "&Software License Agreement"
+                                   << "Software License Agreement"
                                    << "What Tagwell sends";
-        QTest::newRow("licence") << "&License" << "License" << "Permission is hereby granted";
+        QTest::newRow("licence") << "&License"
+                                 << "License"
+                                 << "Permission is hereby granted";
     }
 
     void licenceTextsInAWindow()
@@ -352,7 +355,7 @@ private slots:
         app->delegate->menuAction("Tagwell &Help")->trigger();
         qunsetenv("TAGWELL_RESOURCE_DIR");
         QCOMPARE(IPTCAlert::takeShownMessages(), (QStringList{"The license text is missing from this installation.",
-                                                               "The help is missing from this installation."}));
+                                                              "The help is missing from this installation."}));
     }
 
     // The keyboard starts in the form, and comes back to it after Clear.

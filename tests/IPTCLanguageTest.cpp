@@ -81,8 +81,8 @@ private slots:
         QTest::newRow("no translation") << QStringList{"LANG", "pt_BR.UTF-8"} << english;
         QTest::newRow("the next in the list") << QStringList{"LANGUAGE", "pt_BR:pt:de_AT"} << german;
         QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL", "C.UTF-8", "LANG", "de_DE.UTF-8"} << english;
-        QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES", "de_CH.UTF-8", "LANG", "en_GB.UTF-8"}
-                                               << german;
+        QTest::newRow("LC_MESSAGES over LANG")
+            << QStringList{"LC_MESSAGES", "de_CH.UTF-8", "LANG", "en_GB.UTF-8"} << german;
         QTest::newRow("nothing set") << QStringList{} << english;
     }
 
@@ -137,7 +137,8 @@ private slots:
         QTest::keyClicks(app.line(IPTCFieldId::kCity), "Basel");
         IPTCAlert::queueAnswer(IPTCAlert::Button::Cancel);
         app.footer()->clearButton()->click();
-        QCOMPARE(IPTCAlert::takeShownMessages(), QStringList{"Ihre Änderungen werden verworfen. Möchten Sie fortfahren?"});
+        QCOMPARE(IPTCAlert::takeShownMessages(),
+                 QStringList{"Ihre Änderungen werden verworfen. Möchten Sie fortfahren?"});
         // Qt's own texts follow.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
     }

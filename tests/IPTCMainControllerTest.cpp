@@ -354,8 +354,7 @@ private slots:
         WithNextModal<IPTCExportFileCartWindowController>(
             [](IPTCExportFileCartWindowController* cart) { cart->close(); });
         static_cast<QDialog*>(save)->accept();
-        QCOMPARE(IPTCAlert::takeShownMessages(),
-                 QStringList{IPTCMessages::replaceQuestion("caf\uFFFD.xmp")});
+        QCOMPARE(IPTCAlert::takeShownMessages(), QStringList{IPTCMessages::replaceQuestion("caf\uFFFD.xmp")});
         QCOMPARE(IPTCFileName::encode(c->openFilePath()), raw);
         QCOMPARE(IPTCFileName::entries(QFile::encodeName(dir->path())), QList<QByteArray>{"caf\xE9.xmp"});
         FILE* again = std::fopen(raw.constData(), "rb");

@@ -96,8 +96,7 @@ private slots:
         QVERIFY(
             QRegularExpression("^Tagwell for Mac/9\\.8\\.7 \\(.+\\)$").match(headers.value("user-agent")).hasMatch());
         QCOMPARE(headers.value("accept-language"),
-                 IPTCRequestOperation::acceptLanguage(
-                     IPTCLanguage::preferred(QProcessEnvironment::systemEnvironment()))
+                 IPTCRequestOperation::acceptLanguage(IPTCLanguage::preferred(QProcessEnvironment::systemEnvironment()))
                      .toUtf8());
         QVERIFY(!headers.contains("cookie"));
     }

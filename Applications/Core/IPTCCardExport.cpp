@@ -91,7 +91,8 @@ IPTCResult ReadSlots(const IPTCCart& cart, std::vector<SlotFile>& files)
         const QStringList entries = IPTCCart::slotEntries(folder);
         if (entries.size() > 1)
             return IPTCResult::failure(IPTCResult::Code::ExportSlotCorrupted,
-                                       Texts::tr("The slot holds %1 files.").arg(entries.size()), QString::number(slot));
+                                       Texts::tr("The slot holds %1 files.").arg(entries.size()),
+                                       QString::number(slot));
         if (entries.isEmpty())
             continue;
         const QString source = folder + entries.first();
@@ -268,7 +269,6 @@ IPTCResult IPTCCardExport::exportTo(const IPTCCart& cart, const QString& volumeP
         return Failed(Texts::tr("The card was removed."));
 
     const QString name = IPTCFileName::readable(QFileInfo(volumePath).fileName());
-    return IPTCResult::success(
-        IPTCResult::Code::ExportCompleted,
-        Texts::tr("%n preset(s) written to %1.", nullptr, int(files.size())).arg(name));
+    return IPTCResult::success(IPTCResult::Code::ExportCompleted,
+                               Texts::tr("%n preset(s) written to %1.", nullptr, int(files.size())).arg(name));
 }

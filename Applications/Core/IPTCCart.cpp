@@ -57,7 +57,8 @@ struct SourcePreset {
 IPTCResult ReadSource(const QString& path, SourcePreset& source)
 {
     if (!IPTCPresetRules::isPresetName(path))
-        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset, Texts::tr("Its name does not end in .xmp or .XMP."));
+        return IPTCResult::failure(IPTCResult::Code::CartNotAPreset,
+                                   Texts::tr("Its name does not end in .xmp or .XMP."));
     // Opened once: the bytes checked are the bytes copied.
     const XpFd fd(::open(Bytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.ok())

@@ -60,9 +60,6 @@ QStringList IPTCLanguage::preferred(const QProcessEnvironment& environment)
 
 QString IPTCLanguage::translationsFolder()
 {
-    const QString folder = qEnvironmentVariable("TAGWELL_TRANSLATIONS_DIR");
-    if (!folder.isEmpty())
-        return folder;
     return QCoreApplication::applicationDirPath() + "/../share/tagwell/translations";
 }
 
@@ -74,7 +71,7 @@ QString IPTCLanguage::install(QCoreApplication& app, const QStringList& language
     }
     Installed().clear();
     for (const QString& tag : languages) {
-        const QString language = tag.section('-', 0, 0).toLower();
+        QString language = tag.section('-', 0, 0).toLower();
         if (language == "en")
             break;
         // "de-AT" finds tagwell_de.qm; the file name, never a path, comes

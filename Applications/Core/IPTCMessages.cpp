@@ -115,7 +115,7 @@ QString IPTCMessages::cause(const XpError& error)
 QString IPTCMessages::openQuestion()
 {
     return Texts::tr("Your edits will be replaced.\r\nText that is too long may be cut off.\r\n\r\nNote:\r\n"
-              "Only IPTC metadata that Tagwell can work with will be loaded.");
+                     "Only IPTC metadata that Tagwell can work with will be loaded.");
 }
 
 QString IPTCMessages::noXmp()

@@ -21,7 +21,7 @@ QString IPTCResult::message() const
         return tr("Unable to export.");
     case Code::ExportSlotCorrupted:
         return tr("Unable to export. Preset file in cart \" No: [%1] \" is corrupted. Please copy the preset "
-                       "file to cart \" No: [%1] \" again.")
+                  "file to cart \" No: [%1] \" again.")
             .arg(subject);
     case Code::ImportFailed:
         return tr("Unable to import.");

@@ -19,7 +19,6 @@ class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
-
     AppDelegate();
     ~AppDelegate() override;
 

@@ -6,8 +6,8 @@
 #include "IPTCCommonUtility.h"
 #include "ui_IPTCAboutWindowController.h"
 
-const char* const IPTCAboutWindowController::kBuiltInCopyright =
-    QT_TR_NOOP("Copyright © 2026 The Tagwell developers\nReleased under the MIT License");
+const char* const IPTCAboutWindowController::kBuiltInCopyright = QT_TR_NOOP(
+    "Copyright © 2026 The Tagwell developers\nReleased under the MIT License");
 
 IPTCAboutWindowController::IPTCAboutWindowController(QWidget* parent)
     : QDialog(parent), m_ui(new Ui::IPTCAboutWindowController)

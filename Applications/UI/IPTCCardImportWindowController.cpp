@@ -57,9 +57,10 @@ void IPTCCardImportWindowController::showPlan()
 {
     m_model->setReplace(m_replace->isChecked());
     const int imported = m_model->importCount();
-    QString text = m_model->steps().isEmpty()
-                       ? tr("The card holds no presets.")
-                       : tr("%1 of %n preset(s) will be imported.", nullptr, int(m_model->steps().size())).arg(imported);
+    QString text =
+        m_model->steps().isEmpty()
+            ? tr("The card holds no presets.")
+            : tr("%1 of %n preset(s) will be imported.", nullptr, int(m_model->steps().size())).arg(imported);
     if (!m_ignored.isEmpty())
         text += tr(" Other files in the card's folder are left alone: %1.").arg(m_ignored.join(", "));
     m_summary->setText(text);
@@ -75,8 +76,8 @@ void IPTCCardImportWindowController::importNow()
         return step.plan == IPTCCardImport::Plan::Replace;
     }));
     if (replacing > 0 &&
-        IPTCAlert::run(tr("%n filled cart slot(s) will be replaced by the card's presets. Do you want to continue?", nullptr,
-                          replacing),
+        IPTCAlert::run(tr("%n filled cart slot(s) will be replaced by the card's presets. Do you want to continue?",
+                          nullptr, replacing),
                        {IPTCAlert::Button::Replace, IPTCAlert::Button::Cancel}) != IPTCAlert::Button::Replace)
         return;
     m_report = IPTCCardImport::importCard(m_cart, m_volume, m_replace->isChecked());

@@ -88,9 +88,9 @@ IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(IPTCCart cart, 
     for (int slot = 1; slot <= IPTCCartPaths::kSlotCount; ++slot) {
         const QStringList entries = IPTCCart::slotEntries(m_cart.slotFolder(slot));
         if (entries.size() == 1)
-            m_presetBox->addItem(tr("Cart slot %1: %2")
-                                     .arg(QString::asprintf("%02d", slot), IPTCFileName::readable(entries.first())),
-                                 slot);
+            m_presetBox->addItem(
+                tr("Cart slot %1: %2").arg(QString::asprintf("%02d", slot), IPTCFileName::readable(entries.first())),
+                slot);
     }
     auto* addPhotos = new QPushButton(tr("Add P&hotos…"), this);
     auto* addFolder = new QPushButton(tr("Add &Folder…"), this);
@@ -150,14 +150,16 @@ void IPTCCheckPhotosWindowController::chooseFiles()
 {
     const QStringList files = QFileDialog::getOpenFileNames(
         this, tr("Add Photos"), IPTCCommonUtility::documentsFolder(),
-        tr("Photos") + " (*.jpg *.jpeg *.JPG *.JPEG *.tif *.tiff *.TIF *.TIFF *.nef *.NEF *.nrw *.NRW *.dng *.DNG *.pef *.PEF "
-        "*.srw *.SRW)");
+        tr("Photos") +
+            " (*.jpg *.jpeg *.JPG *.JPEG *.tif *.tiff *.TIF *.TIFF *.nef *.NEF *.nrw *.NRW *.dng *.DNG *.pef *.PEF "
+            "*.srw *.SRW)");
     addPaths(files);
 }
 
 void IPTCCheckPhotosWindowController::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Add Folder"), IPTCCommonUtility::documentsFolder());
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Add Folder"),
+                                                             IPTCCommonUtility::documentsFolder());
     if (!folder.isEmpty())
         addPaths({folder});
 }
@@ -227,8 +229,8 @@ void IPTCCheckPhotosWindowController::recheck()
     if (!cause.isEmpty() || m_photos.isEmpty()) {
         m_summary->setText(!cause.isEmpty()
                                ? cause
-                               : tr("%n field(s) of the preset will be compared. Add photos or a folder of them.", nullptr,
-                                    int(fields.size())));
+                               : tr("%n field(s) of the preset will be compared. Add photos or a folder of them.",
+                                    nullptr, int(fields.size())));
         return;
     }
     m_checking = true;
@@ -272,9 +274,9 @@ void IPTCCheckPhotosWindowController::showResult(int column, const IPTCPhotoChec
 {
     const QString verdict = result.status == IPTCPhotoCheck::PhotoStatus::Unreadable
                                 ? tr("Cannot read: %1").arg(result.cause)
-                                : (result.differing ? tr("%1 of %n field(s) differ", nullptr, result.compared)
-                                                          .arg(result.differing)
-                                                    : tr("OK"));
+                                : (result.differing
+                                       ? tr("%1 of %n field(s) differ", nullptr, result.compared).arg(result.differing)
+                                       : tr("OK"));
     if (column < m_results.size()) {
         m_results[column] = result;
         m_checked[column] = true;
@@ -293,8 +295,7 @@ void IPTCCheckPhotosWindowController::showResult(int column, const IPTCPhotoChec
             tip += "\n" + tr("Also in the photo: %1 (%2)").arg(field.other, field.otherSource);
         item->setToolTip(tip);
         // A screen reader hears the verdict with both values and the source.
-        item->setData(Qt::AccessibleTextRole,
-                      Verdict(field.status) + ". " + QString(tip).replace('\n', ". "));
+        item->setData(Qt::AccessibleTextRole, Verdict(field.status) + ". " + QString(tip).replace('\n', ". "));
         m_table->setItem(row + 1, column, item);
     }
     ++m_done;
@@ -383,10 +384,11 @@ void IPTCCheckPhotosWindowController::finish(bool complete)
     m_progress->hide();
     m_cancel->hide();
     if (complete)
-        m_summary->setText(tr("%L1 of %Ln photo(s) carry every field of the preset unchanged.", nullptr,
-                              int(m_photos.size()))
-                               .arg(m_good));
+        m_summary->setText(
+            tr("%L1 of %Ln photo(s) carry every field of the preset unchanged.", nullptr, int(m_photos.size()))
+                .arg(m_good));
     else
-        m_summary->setText(tr("Check cancelled: %L1 of %Ln photo(s) checked.", nullptr, int(m_photos.size())).arg(m_done));
+        m_summary->setText(
+            tr("Check cancelled: %L1 of %Ln photo(s) checked.", nullptr, int(m_photos.size())).arg(m_done));
     emit checkFinished();
 }

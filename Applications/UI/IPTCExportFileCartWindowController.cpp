@@ -18,8 +18,8 @@
 
 namespace {
 
-const char kDescription[] =
-    QT_TRANSLATE_NOOP("IPTCExportFileCartWindowController", "For single preset models, copy the preset file to \" No. [01:] \".");
+const char kDescription[] = QT_TRANSLATE_NOOP("IPTCExportFileCartWindowController",
+                                              "For single preset models, copy the preset file to \" No. [01:] \".");
 constexpr int kInitialWidths[4] = {50, 220, 140, 30};
 // No file name is wider than this on any screen; the column stops there.
 constexpr int kWidestColumn = 4000;

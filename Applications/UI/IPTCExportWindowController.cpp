@@ -8,10 +8,10 @@
 #include "ui_IPTCExportWindowController.h"
 
 const char* const IPTCExportWindowController::kHeading = QT_TR_NOOP("Select a drive to export to. ");
-const char* const IPTCExportWindowController::kNote =
-    QT_TR_NOOP("Note:\r\nOnly memory cards formatted on the camera can be exported to.");
-const char* const IPTCExportWindowController::kNoCard =
-    QT_TR_NOOP("No memory card found. Insert a card formatted on the camera.");
+const char* const IPTCExportWindowController::kNote = QT_TR_NOOP(
+    "Note:\r\nOnly memory cards formatted on the camera can be exported to.");
+const char* const IPTCExportWindowController::kNoCard = QT_TR_NOOP(
+    "No memory card found. Insert a card formatted on the camera.");
 
 IPTCExportWindowController::IPTCExportWindowController(IPTCVolumeList volumes, QWidget* parent)
     : QDialog(parent), m_ui(new Ui::IPTCExportWindowController), m_volumes(std::move(volumes))

@@ -50,8 +50,8 @@ int IPTCFormBuilder::addColumn(const std::vector<UIControlInfo>& controls, int x
     int y = top;
     for (const UIControlInfo& info : controls) {
         const QSize labelSize = labelSizes.count(info.layoutKind) ? labelSizes.at(info.layoutKind) : QSize(120, 20);
-        QLabel* label = addText(QRect(QPoint(x, y), labelSize), IPTCFieldCatalogue::label(info.controlId), S::kLabelPixelSize,
-                                S::kLabelColour);
+        QLabel* label = addText(QRect(QPoint(x, y), labelSize), IPTCFieldCatalogue::label(info.controlId),
+                                S::kLabelPixelSize, S::kLabelColour);
         label->setContentsMargins(0, 4, 0, 0);
         const QRect frame = fieldFrame(info, x, y);
         if (info.labelOnly != 1) {

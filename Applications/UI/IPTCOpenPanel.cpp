@@ -1,7 +1,7 @@
 #include "IPTCOpenPanel.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "IPTCFileName.h"

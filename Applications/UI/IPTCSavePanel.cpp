@@ -38,8 +38,7 @@ void IPTCSavePanel::accept()
     struct stat target { };
     // A folder in the way is not replaced: the save reports it.
     if (::lstat(IPTCFileName::encode(written).constData(), &target) == 0 && !S_ISDIR(target.st_mode)) {
-        const QString question =
-            IPTCMessages::replaceQuestion(IPTCFileName::readable(QFileInfo(written).fileName()));
+        const QString question = IPTCMessages::replaceQuestion(IPTCFileName::readable(QFileInfo(written).fileName()));
         if (IPTCAlert::run(question, {IPTCAlert::Button::Replace, IPTCAlert::Button::Cancel}) !=
             IPTCAlert::Button::Replace)
             return;

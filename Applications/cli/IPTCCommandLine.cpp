@@ -44,8 +44,8 @@ const char kUsage[] = "Usage: tagwell-cli show [--json] FILE\n"
                       "       tagwell-cli check [--json] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"
                       "       tagwell-cli --help | --version\n";
 
-const char kHelpIntro[] =
-    QT_TRANSLATE_NOOP("IPTCCommandLine", "Reads and writes Tagwell presets, with the rules of the Tagwell window.\n");
+const char kHelpIntro[] = QT_TRANSLATE_NOOP(
+    "IPTCCommandLine", "Reads and writes Tagwell presets, with the rules of the Tagwell window.\n");
 const char kHelpEnd[] = QT_TRANSLATE_NOOP("IPTCCommandLine",
                                           "Field IDs run from 2000 to 2049; 'tagwell-cli show --json' lists them all.\n"
                                           "Exit status: 0 done, 1 refused or failed, 2 a wrong command line.\n");
@@ -80,11 +80,10 @@ const CommandText kCommands[] = {
      QT_TRANSLATE_NOOP("IPTCCommandLine",
                        "  volumes            the volumes an export may write to: name, tab, path\n")},
     {"export", "Usage: tagwell-cli export [--to-folder] DIR\n",
-     QT_TRANSLATE_NOOP("IPTCCommandLine",
-                       "  export DIR         write the cart to the memory card mounted at DIR, as\n"
-                       "                     DIR/PRIVATE/VEXA/CAM_META/IPTC_nnn.xmp; DIR must be a\n"
-                       "                     card that 'volumes' lists, or any folder with\n"
-                       "                     --to-folder\n")},
+     QT_TRANSLATE_NOOP("IPTCCommandLine", "  export DIR         write the cart to the memory card mounted at DIR, as\n"
+                                          "                     DIR/PRIVATE/VEXA/CAM_META/IPTC_nnn.xmp; DIR must be a\n"
+                                          "                     card that 'volumes' lists, or any folder with\n"
+                                          "                     --to-folder\n")},
     {"card", "Usage: tagwell-cli card list [--json] VOLUME\n       tagwell-cli card import [--replace] VOLUME\n",
      QT_TRANSLATE_NOOP("IPTCCommandLine",
                        "  card list VOLUME   the presets on the card: slot, tab, Preset Name, tab, file\n"
@@ -626,12 +625,12 @@ int IPTCCommandLine::check(const QStringList& arguments)
         const QLocale locale = IPTCLanguage::textLocale();
         // "3 of 1,000 photos differ": the verb agrees with the differing
         // photos, the noun with all of them.
-        const QString photos = tr("%Ln photo(s)", nullptr, int(checked));
+        const QString allPhotos = tr("%Ln photo(s)", nullptr, int(checked));
         const QString tally =
             unreadable > 0
                 ? tr("%1 of %2 differ(s); %3 unreadable.", nullptr, int(differing))
-                      .arg(locale.toString(differing), photos, locale.toString(unreadable))
-                : tr("%1 of %2 differ(s).", nullptr, int(differing)).arg(locale.toString(differing), photos);
+                      .arg(locale.toString(differing), allPhotos, locale.toString(unreadable))
+                : tr("%1 of %2 differ(s).", nullptr, int(differing)).arg(locale.toString(differing), allPhotos);
         print(m_err, tally + "\n");
     }
     return allOk ? 0 : 1;

@@ -26,6 +26,9 @@ for path in usr/bin/tagwell usr/bin/tagwell-cli usr/libexec/tagwell/tagwell-read
 done
 "$work/root/usr/bin/tagwell-cli" --version | grep -q '^tagwell-cli '
 "$work/root/usr/bin/tagwell" --version | grep -q '^Tagwell '
+# The packaged programs find their translations.
+LANGUAGE=de "$work/root/usr/bin/tagwell-cli" --help | grep -q '^Liest und schreibt Tagwell-Vorgaben'
+LANGUAGE=ja "$work/root/usr/bin/tagwell-cli" --help | grep -q 'プリセット'
 # The packaged command finds the packaged reader for a photo.
 shown=$("$work/root/usr/bin/tagwell-cli" show "$source_dir/tests/data/blank.jpg" 2>&1 || true)
 grep -q 'It holds no XMP metadata.' <<<"$shown" || { echo "the packaged reader: $shown"; exit 1; }
