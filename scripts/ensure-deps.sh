@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libicu-dev libexempi-dev libexiv2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy
-  libimage-exiftool-perl xvfb xauth xdotool fonts-dejavu-core
+  libimage-exiftool-perl imagemagick xvfb xauth xdotool fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev openssl python3 util-linux mount e2fsprogs locales strace
   at-spi2-core python3-pyatspi dbus
 )

@@ -24,6 +24,7 @@
 #include "IPTCLanguage.h"
 #include "IPTCMessages.h"
 #include "IPTCPhotoCheck.h"
+#include "IPTCPhotoWriter.h"
 #include "IPTCPresetFile.h"
 #include "IPTCPresetRules.h"
 #include "IPTCStringConversion.h"
@@ -42,6 +43,8 @@ const char kUsage[] = "Usage: tagwell-cli show [--json] FILE\n"
                       "       tagwell-cli card list [--json] VOLUME\n"
                       "       tagwell-cli card import [--replace] VOLUME\n"
                       "       tagwell-cli check [--json] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"
+                      "       tagwell-cli apply [--dry-run] [--json] [--fields ID,...] [--lists replace|merge]\n"
+                      "                         [--keep-date] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"
                       "       tagwell-cli --help | --version\n";
 
 const char kHelpIntro[] = QT_TRANSLATE_NOOP(
@@ -97,6 +100,19 @@ const CommandText kCommands[] = {
                        "                     takes the preset in cart slot N; photos are read N at a\n"
                        "                     time with --jobs N (default: one per core), each in a\n"
                        "                     reader process of its own\n")},
+    {"apply",
+     "Usage: tagwell-cli apply [--dry-run] [--json] [--fields ID,...] [--lists replace|merge]\n"
+     "                         [--keep-date] (PRESET | --slot N) PHOTO_OR_FOLDER...\n",
+     QT_TRANSLATE_NOOP("IPTCCommandLine",
+                       "  apply PRESET PHOTO write every field the preset fills (all but Preset Name,\n"
+                       "                     or those of --fields) into each photo: XMP, the IIM\n"
+                       "                     datasets with their digest, and Exif's description,\n"
+                       "                     artist and copyright where the photo has them; camera\n"
+                       "                     raw files get an XMP sidecar NAME.xmp instead; lists\n"
+                       "                     replace the photo's (--lists merge adds to them);\n"
+                       "                     each photo is written anew, verified and swapped in;\n"
+                       "                     --dry-run says what would change and writes nothing;\n"
+                       "                     --keep-date keeps the photos' modification times\n")},
 };
 
 // The whole help after the usage: what Tagwell's command line does,
@@ -284,6 +300,8 @@ int IPTCCommandLine::run(const QStringList& arguments)
         return card(rest);
     if (command == "check")
         return check(rest);
+    if (command == "apply")
+        return apply(rest);
     return usage();
 }
 
@@ -542,23 +560,9 @@ int IPTCCommandLine::check(const QStringList& arguments)
         return usage();
     QStringList words = parser.positionalArguments();
     QString presetPath;
-    if (parser.isSet("slot")) {
-        const int slot = SlotNumber(parser.value("slot"));
-        if (!slot)
-            return usage();
-        const QStringList entries = IPTCCart::slotEntries(m_cart.slotFolder(slot));
-        if (entries.size() != 1) {
-            print(m_err, tr("Cart slot %1 holds no preset.").arg(slot) + "\n");
-            return 1;
-        }
-        presetPath = m_cart.slotFolder(slot) + entries.first();
-    } else {
-        if (words.isEmpty())
-            return usage();
-        presetPath = words.takeFirst();
-    }
-    if (words.isEmpty())
-        return usage();
+    int code = 0;
+    if (!this->presetPath(parser, words, presetPath, code))
+        return code;
     const bool json = parser.isSet("json");
     IPTCReaderPool::Options readers;
     if (parser.isSet("jobs")) {
@@ -634,4 +638,142 @@ int IPTCCommandLine::check(const QStringList& arguments)
         print(m_err, tally + "\n");
     }
     return allOk ? 0 : 1;
+}
+
+bool IPTCCommandLine::presetPath(const QCommandLineParser& parser, QStringList& words, QString& path, int& code)
+{
+    if (parser.isSet("slot")) {
+        const int slot = SlotNumber(parser.value("slot"));
+        if (!slot) {
+            code = usage();
+            return false;
+        }
+        const QStringList entries = IPTCCart::slotEntries(m_cart.slotFolder(slot));
+        if (entries.size() != 1) {
+            print(m_err, tr("Cart slot %1 holds no preset.").arg(slot) + "\n");
+            code = 1;
+            return false;
+        }
+        path = m_cart.slotFolder(slot) + entries.first();
+    } else {
+        if (words.isEmpty()) {
+            code = usage();
+            return false;
+        }
+        path = words.takeFirst();
+    }
+    if (words.isEmpty()) {
+        code = usage();
+        return false;
+    }
+    return true;
+}
+
+int IPTCCommandLine::apply(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.addOption({"json", "The results as JSON."});
+    parser.addOption({"slot", "The preset in cart slot N.", "N"});
+    parser.addOption({"dry-run", "Say what would change; write nothing."});
+    parser.addOption({"fields", "Only these fields.", "ID,..."});
+    parser.addOption({"lists", "replace or merge.", "MODE"});
+    parser.addOption({"keep-date", "Keep the photos' modification times."});
+    if (!Parse(parser, arguments))
+        return usage();
+    for (const char* option : {"json", "slot", "dry-run", "fields", "lists", "keep-date"}) {
+        if (Repeated(parser, option))
+            return usage();
+    }
+    QStringList words = parser.positionalArguments();
+    QString presetFile;
+    int code = 0;
+    if (!presetPath(parser, words, presetFile, code))
+        return code;
+    IPTCPhotoWriter::Request request;
+    request.dryRun = parser.isSet("dry-run");
+    request.keepDate = parser.isSet("keep-date");
+    if (parser.isSet("lists")) {
+        const QString mode = parser.value("lists");
+        if (mode != "replace" && mode != "merge")
+            return usage();
+        request.lists = mode == "merge" ? IPTCPhotoWriter::Lists::Merge : IPTCPhotoWriter::Lists::Replace;
+    }
+    QList<int> only;
+    if (parser.isSet("fields")) {
+        for (const QString& word : parser.value("fields").split(',')) {
+            const int id = FieldId(word.trimmed());
+            if (id < 0 || id == IPTCFieldId::kPresetName)
+                return usage();
+            only << id;
+        }
+    }
+    const IPTCResult opened = IPTCPresetFile::openApart(presetFile, request.preset);
+    if (!opened.ok()) {
+        print(m_err, opened.text() + "\n");
+        return 1;
+    }
+    request.fields = IPTCPhotoWriter::appliedFields(request.preset, parser.isSet("fields") ? &only : nullptr);
+    const bool json = parser.isSet("json");
+    QStringList withoutPhotos;
+    const QStringList photos = IPTCPhotoCheck::photosIn(words, &withoutPhotos);
+    for (const QString& folder : withoutPhotos)
+        print(m_err, tr("No photos in %1.").arg(Escaped(folder)) + "\n");
+    bool allCarry = withoutPhotos.isEmpty() && !photos.isEmpty();
+    QJsonArray results;
+    qsizetype updated = 0, skipped = 0;
+    for (const QString& photo : photos) {
+        const IPTCPhotoWriter::Outcome outcome = IPTCPhotoWriter::apply(photo, request);
+        allCarry = allCarry && outcome.status != IPTCPhotoWriter::Status::Skipped;
+        updated += outcome.status == IPTCPhotoWriter::Status::Updated;
+        skipped += outcome.status == IPTCPhotoWriter::Status::Skipped;
+        const QString status = outcome.status == IPTCPhotoWriter::Status::Updated   ? QString("updated")
+                               : outcome.status == IPTCPhotoWriter::Status::Unchanged ? QString("unchanged")
+                                                                                       : QString("skipped");
+        if (json) {
+            QJsonArray fields;
+            for (const IPTCPhotoWriter::Change& change : outcome.changes) {
+                fields.append(QJsonObject{{"id", change.id},
+                                          {"field", Label(change.id)},
+                                          {"before", QJsonArray::fromStringList(change.before)},
+                                          {"after", QJsonArray::fromStringList(change.after)}});
+            }
+            QJsonObject entry{{"path", photo}, {"status", status}, {"fields", fields}};
+            if (outcome.status != IPTCPhotoWriter::Status::Skipped && outcome.written != photo)
+                entry.insert("written", outcome.written);
+            if (!outcome.cause.isEmpty())
+                entry.insert("cause", outcome.cause);
+            results.append(entry);
+            continue;
+        }
+        // Plain lines for scripts, as the check prints them: the verdict in
+        // English; a dry run says what would be.
+        QString line = Escaped(photo) + ": " +
+                       (outcome.status == IPTCPhotoWriter::Status::Updated && request.dryRun ? "would be updated"
+                                                                                             : status);
+        if (outcome.status == IPTCPhotoWriter::Status::Skipped)
+            line += " (" + Escaped(outcome.cause) + ")";
+        else if (outcome.status == IPTCPhotoWriter::Status::Updated && outcome.written != photo)
+            line += " (" + Escaped(outcome.written) + ")";
+        print(m_out, line + "\n");
+        if (request.dryRun) {
+            for (const IPTCPhotoWriter::Change& change : outcome.changes) {
+                print(m_out, "    " + Label(change.id) + ": \"" + Escaped(change.before.join(", ")) + "\" -> \"" +
+                                 Escaped(change.after.join(", ")) + "\"\n");
+            }
+        }
+    }
+    if (json) {
+        const QJsonObject document{{"preset", presetFile}, {"dryRun", request.dryRun}, {"photos", results}};
+        print(m_out, QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented)));
+    } else if (!photos.isEmpty()) {
+        const QLocale locale = IPTCLanguage::textLocale();
+        const QString allPhotos = tr("%Ln photo(s)", nullptr, int(photos.size()));
+        const QString tally =
+            request.dryRun ? tr("%1 of %2 would be updated; %3 skipped.", nullptr, int(updated))
+                                 .arg(locale.toString(updated), allPhotos, locale.toString(skipped))
+                           : tr("%1 of %2 updated; %3 skipped.", nullptr, int(updated))
+                                 .arg(locale.toString(updated), allPhotos, locale.toString(skipped));
+        print(m_err, tally + "\n");
+    }
+    return allCarry ? 0 : 1;
 }

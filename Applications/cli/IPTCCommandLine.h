@@ -6,6 +6,7 @@
 #include "IPTCCart.h"
 #include "IPTCVolumeList.h"
 
+class QCommandLineParser;
 class QIODevice;
 
 // tagwell-cli: the preset commands of the window, without the window.
@@ -30,6 +31,10 @@ private:
     int exportCard(const QStringList& arguments);
     int card(const QStringList& arguments);
     int check(const QStringList& arguments);
+    int apply(const QStringList& arguments);
+    // The preset named by --slot N or by the first word (taken from words);
+    // false after printing why, with the exit code in `code`.
+    bool presetPath(const QCommandLineParser& parser, QStringList& words, QString& path, int& code);
     int usage();
     void print(QIODevice& device, const QString& text);
 

@@ -89,6 +89,20 @@
             <numerusform>%1 of %2 differ.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 would be updated; %3 skipped.</source>
+        <translation>
+            <numerusform>%1 of %2 would be updated; %3 skipped.</numerusform>
+            <numerusform>%1 of %2 would be updated; %3 skipped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 updated; %3 skipped.</source>
+        <translation>
+            <numerusform>%1 of %2 updated; %3 skipped.</numerusform>
+            <numerusform>%1 of %2 updated; %3 skipped.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IPTCMainController</name>

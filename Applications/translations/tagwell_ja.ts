@@ -634,6 +634,31 @@ Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
             <numerusform>%2のうち%1枚に相違があります。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>  apply PRESET PHOTO write every field the preset fills (all but Preset Name,
+                     or those of --fields) into each photo: XMP, the IIM
+                     datasets with their digest, and Exif&apos;s description,
+                     artist and copyright where the photo has them; camera
+                     raw files get an XMP sidecar NAME.xmp instead; lists
+                     replace the photo&apos;s (--lists merge adds to them);
+                     each photo is written anew, verified and swapped in;
+                     --dry-run says what would change and writes nothing;
+                     --keep-date keeps the photos&apos; modification times
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 would be updated; %3 skipped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 updated; %3 skipped.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IPTCCommonUtility</name>
@@ -1237,6 +1262,17 @@ Only memory cards formatted on the camera can be exported to.</source>
     </message>
 </context>
 <context>
+    <name>IPTCIimWriter</name>
+    <message>
+        <source>Its IPTC records are damaged.</source>
+        <translation type="unfinished">IPTCレコードが破損しています。</translation>
+    </message>
+    <message>
+        <source>Its Photoshop resources are damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IPTCLicenseWindowController</name>
     <message>
         <source>The license text is missing from this installation.</source>
@@ -1435,6 +1471,65 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>IPTCPhotoWriter</name>
+    <message>
+        <source>Its Exif block is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its Photoshop resources span several segments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its XMP would be larger than one JPEG segment holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its Photoshop resources would be larger than one JPEG segment holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its other Exif tags would not stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a link; Tagwell writes only the file itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is larger than any photo Tagwell writes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is on a read-only volume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free space beside it for the new file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its folder is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tagwell does not write into TIFF photos yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing it would change more than its metadata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read back, it would not carry %1 as written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IPTCPresetRules</name>
     <message>
         <source>%1 (%2) takes up to three letters A to Z.</source>
@@ -1516,6 +1611,25 @@ Do you want to replace it?</source>
     <message>
         <source>XMP files (*.xmp *.XMP)</source>
         <translation>XMPファイル (*.xmp *.XMP)</translation>
+    </message>
+</context>
+<context>
+    <name>IPTCStagedFile</name>
+    <message>
+        <source>Its owner or group could not be kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its extended attributes could not be kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new file did not read back as written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was changed by another program meanwhile.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,8 @@ public:
     // at commas and line breaks, trimmed, each once.
     static std::vector<std::string> SplitItems(const XpString& text);
     void SetIntValue(int type, int value);
+    // Removes a bag or seq with its items: SetValue then replaces the list.
+    void RemoveItems(int type);
 
     // The path Save writes for a chosen path: the extension, whatever its
     // case, becomes ".xmp"; a name without one gets ".xmp" appended.
@@ -55,6 +57,10 @@ public:
 
     // The preset document as Save writes it; false when the toolkit refuses.
     bool Serialize(std::string& document) const;
+    // The metadata as a packet to embed in a photo: with its packet wrapper
+    // and padding, at most maxBytes long (the padding shrinks to fit);
+    // false when the toolkit refuses or it cannot fit.
+    bool SerializePacket(std::string& packet, size_t maxBytes) const;
 
 private:
     XpError ParseInto(const char* data, size_t length);

@@ -183,6 +183,27 @@ bool XMPMetaFile::Serialize(std::string& document) const
     return true;
 }
 
+bool XMPMetaFile::SerializePacket(std::string& packet, size_t maxBytes) const
+{
+    // Room to grow in place, as other writers expect; none when space is short.
+    for (const uint32_t padding : {2048u, 0u}) {
+        XMPScopedString text;
+        if (!xmp_serialize_and_format(m_xmpMetaWrapper->GetMeta(), text.ptr, XMP_SERIAL_USECOMPACTFORMAT, padding,
+                                      "\n", " ", 0))
+            return false;
+        if (xmp_string_len(text.ptr) <= maxBytes) {
+            packet.assign(xmp_string_cstr(text.ptr), xmp_string_len(text.ptr));
+            return true;
+        }
+    }
+    return false;
+}
+
+void XMPMetaFile::RemoveItems(int type)
+{
+    m_xmpMetaWrapper->RemoveItems(type);
+}
+
 XpString XMPMetaFile::PresetPathFor(const XpString& path)
 {
     XpString folder, baseName;

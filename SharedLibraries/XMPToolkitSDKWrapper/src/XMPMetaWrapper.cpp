@@ -385,6 +385,13 @@ void XMPMetaWrapper::SetValue(int type, const XpString& value)
     }
 }
 
+void XMPMetaWrapper::RemoveItems(int type)
+{
+    const XMPPropertyDef* def = Find(type);
+    if (def && def->isArray && !def->isStructField && !IsSupplementalCategory(type))
+        xmp_delete_property(m_SXMPMeta, def->schemaNS, def->propPath);
+}
+
 void XMPMetaWrapper::SetStructField(const XMPPropertyDef& def, const XpString& value)
 {
     const StructPath split = SplitStructPath(def.propPath);

@@ -29,6 +29,9 @@ public:
     // The items a text becomes when written to a bag or seq.
     static std::vector<std::string> SplitItems(const XpString& text);
     void SetValue(int type, const XpString& value);
+    // Removes a bag or seq property with all its items, so that SetValue
+    // replaces the list instead of adding to it.
+    void RemoveItems(int type);
     bool GetIntValue(int type, int& value) const;
     void SetIntValue(int type, int value);
 

@@ -1,0 +1,347 @@
+#include <QtTest>
+
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include "CliInProcess.h"
+#include "ExternalTool.h"
+#include "XpError.h"
+#include "XpJpegLayout.h"
+
+namespace {
+
+const QString kFixtures = TAGWELL_SHARED_FIXTURES;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Tag(const QString& path, const char* tag)
+{
+    return QString::fromStdString(RunCommand("exiftool -s3 -sep '|' -use MWG -" + std::string(tag) + " " +
+                                             ShellQuote(path.toStdString())))
+        .trimmed();
+}
+
+// Every tag exiftool reads, one "[group] name: value" per line, but the
+// file's own facts and the tags that applying may change.
+QStringList OtherTags(const QString& path, const QStringList& changed)
+{
+    const QString dump = QString::fromStdString(RunCommand("exiftool -a -G1 -s -n " + ShellQuote(path.toStdString())));
+    QStringList kept;
+    for (const QString& line : dump.split('\n', Qt::SkipEmptyParts)) {
+        const QString group = line.section(']', 0, 0) + "]";
+        const QString name = line.section(']', 1).section(':', 0, 0).trimmed();
+        if (group == "[System]" || group == "[File]" || group == "[ExifTool]" || group == "[Composite]" ||
+            group.startsWith("[XMP") || group == "[IPTC]" || group == "[Photoshop]" || changed.contains(name))
+            continue;
+        kept << line;
+    }
+    return kept;
+}
+
+// The bytes from the start of scan: the picture itself.
+QByteArray ImageData(const QByteArray& jpeg)
+{
+    std::vector<XpJpegSegment> segments;
+    size_t image = 0;
+    XpError error;
+    if (!XpJpegLayout::Parse(reinterpret_cast<const unsigned char*>(jpeg.constData()), size_t(jpeg.size()), segments,
+                             image, error))
+        return QByteArray();
+    return jpeg.mid(qsizetype(image));
+}
+
+// exiftool's warnings and errors about a file.
+QStringList Problems(const QString& path)
+{
+    const QString report =
+        QString::fromStdString(RunCommand("exiftool -validate -warning -error -a -s " + ShellQuote(path.toStdString())));
+    QStringList problems;
+    for (const QString& line : report.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith("Warning") || line.startsWith("Error"))
+            problems << line.section(':', 1).trimmed();
+    }
+    return problems;
+}
+
+QString PixelSignature(const QString& path)
+{
+    return QString::fromStdString(RunCommand("identify -format %# " + ShellQuote(path.toStdString()))).trimmed();
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+struct Run {
+    int exitCode = -1;
+    QString out, err;
+};
+
+// The real program, optionally as another user or under shell limits.
+Run RunCli(const QStringList& arguments, const QString& prefix = QString())
+{
+    QProcess process;
+    QStringList quoted;
+    for (const QString& argument : arguments)
+        quoted << QString::fromStdString(ShellQuote(argument.toStdString()));
+    process.start("sh", {"-c", prefix + " " + QString(TAGWELL_CLI) + " " + quoted.join(' ')});
+    process.waitForFinished(120000);
+    Run run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+class IPTCPhotoApplyTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString preset;
+
+    QString copy(const QString& from, const QString& name)
+    {
+        const QString to = dir->filePath(name);
+        QFile::remove(to);
+        if (!QFile::copy(from, to))
+            qFatal("cannot copy %s", qPrintable(from));
+        QFile(to).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                 QFileDevice::ReadOther);
+        return to;
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        preset = dir->filePath("Wedding.xmp");
+        const CliResult saved = RunCliInProcess(
+            {"save", "--set", "2049=Wedding", "--set", "2016=Zürich", "--set", "2003=wedding, Zürich, 2026", "--set",
+             "2008=Jane Doe", "--set", "2010=© 2026 Jane Doe", "--set", "2000=The couple at the lake", "--set",
+             "2002=Wedding at the lake", preset});
+        QCOMPARE(saved.exitCode, 0);
+    }
+
+    // Real photos from other software: the values reach every reader that
+    // follows the Metadata Working Group, and nothing else changes.
+    void aPresetReachesRealPhotos_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("XMP, Exif, ICC, thumbnail") << kFixtures + "/exiftool-XMP.jpg";
+        QTest::newRow("IIM only, stale digest") << kFixtures + "/exiftool-IPTC.jpg";
+        QTest::newRow("every IPTC field") << kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg";
+        QTest::newRow("no metadata") << TAGWELL_TEST_DATA "/blank.jpg";
+    }
+
+    void aPresetReachesRealPhotos()
+    {
+        QFETCH(QString, source);
+        const QString photo = copy(source, "photo.jpg");
+        const QByteArray before = ReadAll(photo);
+        // The three Exif texts may change, and where Exif is laid out anew the
+        // offsets that say where its parts are; the parts themselves not.
+        const QStringList changed{"Artist", "Copyright", "ImageDescription", "ThumbnailOffset"};
+        const std::string thumbnail = RunCommand("exiftool -b -ThumbnailImage " + ShellQuote(photo.toStdString()));
+        const QStringList otherBefore = OtherTags(photo, changed);
+        const QStringList problemsBefore = Problems(photo);
+
+        const Run run = RunCli({"apply", preset, photo});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, photo + ": updated\n");
+
+        QCOMPARE(Tag(photo, "XMP-photoshop:City"), QString("Zürich"));
+        QCOMPARE(Tag(photo, "Keywords"), QString("wedding|Zürich|2026"));
+        QCOMPARE(Tag(photo, "Creator"), QString("Jane Doe"));
+        QCOMPARE(Tag(photo, "Copyright"), QString("© 2026 Jane Doe"));
+        QCOMPARE(Tag(photo, "Description"), QString("The couple at the lake"));
+        QCOMPARE(Tag(photo, "IPTC:Headline"), QString("Wedding at the lake"));
+        QCOMPARE(Tag(photo, "IPTC:CodedCharacterSet"), QString("UTF8"));
+        // XMP and IIM agree and the digest says so.
+        QCOMPARE(Tag(photo, "IPTC:City"), QString("Zürich"));
+        QCOMPARE(Tag(photo, "Photoshop:IPTCDigest"), Tag(photo, "File:CurrentIPTCDigest"));
+        // exiftool's validation finds nothing that was not there before.
+        for (const QString& problem : Problems(photo))
+            QVERIFY2(problemsBefore.contains(problem), qPrintable(problem));
+
+        const QByteArray after = ReadAll(photo);
+        QCOMPARE(ImageData(after), ImageData(before));
+        QCOMPARE(PixelSignature(photo), PixelSignature(source));
+        QCOMPARE(OtherTags(photo, changed), otherBefore);
+        QCOMPARE(RunCommand("exiftool -b -ThumbnailImage " + ShellQuote(photo.toStdString())), thumbnail);
+        QCOMPARE(RunCli({"check", preset, photo}).out, photo + ": OK\n");
+        // Nothing is left beside it.
+        QCOMPARE(Entries(dir->path()), (QStringList{"Wedding.xmp", "photo.jpg"}));
+
+        // Once there, the values are not written again.
+        struct stat first, second;
+        ::stat(photo.toUtf8().constData(), &first);
+        QCOMPARE(RunCli({"apply", preset, photo}).out, photo + ": unchanged\n");
+        ::stat(photo.toUtf8().constData(), &second);
+        QCOMPARE(second.st_ino, first.st_ino);
+    }
+
+    // A dry run says what would change, field by field, and writes nothing.
+    void aDryRunWritesNothing()
+    {
+        const QString photo = copy(kFixtures + "/exiftool-XMP.jpg", "photo.jpg");
+        const QByteArray before = ReadAll(photo);
+        const CliResult run = RunCliInProcess({"apply", "--dry-run", "--fields", "2016,2003", preset, photo});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.first(), photo + ": would be updated");
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[1].startsWith("    Keywords: \""));
+        QVERIFY(lines[2].startsWith("    City: \"") && lines[2].endsWith("-> \"Zürich\""));
+        QCOMPARE(ReadAll(photo), before);
+        QCOMPARE(Entries(dir->path()), (QStringList{"Wedding.xmp", "photo.jpg"}));
+    }
+
+    // Lists replace the photo's by default; merge keeps its items.
+    void listsReplaceOrMerge()
+    {
+        const QString photo = copy(TAGWELL_TEST_DATA "/blank.jpg", "photo.jpg");
+        QCOMPARE(RunCommand("exiftool -q -overwrite_original -XMP-dc:Subject=old -XMP-dc:Subject=2026 -IPTC:Keywords=old "
+                            "-IPTC:Keywords=2026 " +
+                            ShellQuote(photo.toStdString())),
+                 std::string());
+        QCOMPARE(RunCliInProcess({"apply", "--lists", "merge", "--fields", "2003", preset, photo}).exitCode, 0);
+        QCOMPARE(Tag(photo, "Keywords"), QString("old|2026|wedding|Zürich"));
+        QCOMPARE(RunCliInProcess({"apply", "--fields", "2003", preset, photo}).exitCode, 0);
+        QCOMPARE(Tag(photo, "Keywords"), QString("wedding|Zürich|2026"));
+        QCOMPARE(Tag(photo, "City"), QString()); // not among --fields
+    }
+
+    // The new file takes the old one's mode, owner, group and extended
+    // attributes; --keep-date its modification time.
+    void theFileKeepsWhatItWas()
+    {
+        const QString photo = copy(TAGWELL_TEST_DATA "/blank.jpg", "photo.jpg");
+        const QByteArray path = photo.toUtf8();
+        QCOMPARE(::chmod(path.constData(), 0640), 0);
+        QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+        if (::setxattr(path.constData(), "user.rating", "5", 1, 0) != 0)
+            QSKIP("this file system keeps no user attributes");
+        const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, path.constData(), old, 0), 0);
+        QCOMPARE(RunCli({"apply", "--keep-date", preset, photo}).exitCode, 0);
+        struct stat info;
+        QCOMPARE(::stat(path.constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        QCOMPARE(info.st_uid, uid_t(65534));
+        QCOMPARE(info.st_gid, gid_t(65534));
+        QCOMPARE(info.st_mtim.tv_sec, time_t(1000000000));
+        char value[8] = {};
+        QCOMPARE(::getxattr(path.constData(), "user.rating", value, sizeof value), ssize_t(1));
+        QCOMPARE(value[0], '5');
+        QCOMPARE(Tag(photo, "City"), QString("Zürich"));
+    }
+
+    // What cannot be written safely is skipped with its cause and left
+    // exactly as it was.
+    void skippedAndUntouched_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("cause");
+        const QString other = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+        QTest::newRow("read-only photo") << "chmod 444 photo.jpg; chown 65534 photo.jpg; chmod 777 ." << other
+                                         << "It is read-only.";
+        QTest::newRow("read-only folder") << "chown 65534 photo.jpg; chmod 755 ." << other << "Its folder is read-only.";
+        QTest::newRow("a link") << "mv photo.jpg real.jpg; ln -s real.jpg photo.jpg" << "" << "It is a link";
+        QTest::newRow("not a photo") << "printf 'not a photo' > photo.jpg" << "" << "It is not a photo Tagwell can read.";
+    }
+
+    void skippedAndUntouched()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, prefix);
+        QFETCH(QString, cause);
+        const QString photo = copy(kFixtures + "/exiftool-XMP.jpg", "photo.jpg");
+        QFile::copy(preset, "/tmp/" + QFileInfo(dir->path()).fileName() + ".xmp");
+        const QString shared = "/tmp/" + QFileInfo(dir->path()).fileName() + ".xmp";
+        QCOMPARE(RunCommand("cd " + ShellQuote(dir->path().toStdString()) + " && " + setup.toStdString()), std::string());
+        const QByteArray before = ReadAll(photo);
+        const QStringList entries = Entries(dir->path());
+        const Run run = RunCli({"apply", shared, photo}, prefix);
+        QFile::remove(shared);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.startsWith(photo + ": skipped (" + cause), qPrintable(run.out + run.err));
+        QCOMPARE(ReadAll(photo), before);
+        QCOMPARE(Entries(dir->path()), entries);
+    }
+
+    // A file size limit stops the writing half-way: the photo stays as it
+    // was and no part of the new file is left.
+    void aWriteCutShortLeavesThePhoto()
+    {
+        const QString photo = copy(kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg", "photo.jpg");
+        const QByteArray before = ReadAll(photo);
+        const Run run = RunCli({"apply", preset, photo}, "trap '' XFSZ; ulimit -f 64;");
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.startsWith(photo + ": skipped ("), qPrintable(run.out));
+        QCOMPARE(ReadAll(photo), before);
+        QCOMPARE(Entries(dir->path()), (QStringList{"Wedding.xmp", "photo.jpg"}));
+    }
+
+    // Killed at any moment, the photo is the old one or the new one whole,
+    // and nothing else lies beside it.
+    void aKillAtAnyMomentLeavesOneWholePhoto()
+    {
+        const QString reference = copy(kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg", "reference.jpg");
+        const QByteArray original = ReadAll(reference);
+        QCOMPARE(RunCliInProcess({"apply", preset, reference}).exitCode, 0);
+        const QByteArray updated = ReadAll(reference);
+        QFile::remove(reference);
+        int oldSeen = 0, newSeen = 0;
+        for (int round = 0; round < 30; ++round) {
+            const QString photo = copy(kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg", "photo.jpg");
+            QProcess process;
+            process.start(TAGWELL_CLI, {"apply", preset, photo});
+            QVERIFY(process.waitForStarted());
+            QThread::usleep(QRandomGenerator::global()->bounded(40000));
+            ::kill(pid_t(process.processId()), SIGKILL);
+            process.waitForFinished();
+            const QByteArray now = ReadAll(photo);
+            QVERIFY2(now == original || now == updated, qPrintable(QString("round %1").arg(round)));
+            (now == original ? oldSeen : newSeen)++;
+            QCOMPARE(Entries(dir->path()), (QStringList{"Wedding.xmp", "photo.jpg"}));
+        }
+        qInfo("killed before the swap %d times, after it %d times", oldSeen, newSeen);
+    }
+
+    // A raw file is never rewritten: its values go into NAME.xmp, merged
+    // with a sidecar that is there already.
+    void rawFilesGetASidecar()
+    {
+        const QString raw = copy(kFixtures + "/exiftool-ExifTool.tif", "DSC_0001.NEF");
+        const QByteArray before = ReadAll(raw);
+        Run run = RunCli({"apply", preset, raw});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, raw + ": updated (" + dir->filePath("DSC_0001.xmp") + ")\n");
+        QCOMPARE(ReadAll(raw), before);
+        QCOMPARE(Tag(dir->filePath("DSC_0001.xmp"), "XMP:City"), QString("Zürich"));
+
+        const QString second = copy(kFixtures + "/exiftool-ExifTool.tif", "DSC_0002.NEF");
+        const QString sidecar = copy(kFixtures + "/exiftool-XMP.xmp", "DSC_0002.xmp");
+        const QString kept = Tag(sidecar, "XMP-exif:DateTimeOriginal");
+        QVERIFY(!kept.isEmpty());
+        QCOMPARE(RunCli({"apply", preset, second}).exitCode, 0);
+        QCOMPARE(Tag(sidecar, "XMP:City"), QString("Zürich"));
+        QCOMPARE(Tag(sidecar, "XMP-exif:DateTimeOriginal"), kept);
+    }
+};
+
+QTEST_MAIN(IPTCPhotoApplyTest)
+#include "IPTCPhotoApplyTest.moc"
