@@ -8,7 +8,12 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "CliInProcess.h"
+#include "IPTCPhotoWriter.h"
+#include "IPTCPresetFile.h"
+#include "IPTCReaderPool.h"
 #include "ExternalTool.h"
 #include "XpError.h"
 #include "XpJpegLayout.h"
@@ -319,6 +324,61 @@ private slots:
             QCOMPARE(Entries(dir->path()), (QStringList{"Wedding.xmp", "photo.jpg"}));
         }
         qInfo("killed before the swap %d times, after it %d times", oldSeen, newSeen);
+    }
+
+    // The helper that writes a photo is killed at a random moment: the
+    // photo is skipped with the cause, whole as it was (or written whole,
+    // when the helper was done), and nothing lies beside it.
+    void aWriterThatDiesLeavesThePhoto()
+    {
+        const QString reference = copy(kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg", "reference.jpg");
+        const QByteArray original = ReadAll(reference);
+        QCOMPARE(RunCliInProcess({"apply", preset, reference}).exitCode, 0);
+        const QByteArray updated = ReadAll(reference);
+        QFile::remove(reference);
+        IPTCPhotoWriter::Request request;
+        QVERIFY(IPTCPresetFile::open(preset, request.preset).ok());
+        request.fields = IPTCPhotoWriter::appliedFields(request.preset);
+        for (int round = 0; round < 10; ++round) {
+            const QString photo = copy(kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg", "photo.jpg");
+            IPTCReaderPool::Options options;
+            options.jobs = 1;
+            std::vector<std::thread> killers;
+            options.onHandOver = [&killers](pid_t helper, qsizetype) {
+                const unsigned delay = QRandomGenerator::global()->bounded(30000u);
+                killers.emplace_back([helper, delay] {
+                    QThread::usleep(delay);
+                    ::kill(helper, SIGKILL);
+                });
+            };
+            IPTCPhotoWriter::Outcome outcome;
+            IPTCReaderPool(options).apply({photo}, request,
+                                          [&outcome](qsizetype, const IPTCPhotoWriter::Outcome& done) { outcome = done; });
+            for (std::thread& killer : killers)
+                killer.join();
+            const QByteArray now = ReadAll(photo);
+            if (outcome.status == IPTCPhotoWriter::Status::Skipped) {
+                QVERIFY2(outcome.cause.startsWith("The reader stopped"), qPrintable(outcome.cause));
+                QVERIFY(now == original || now == updated);
+            } else {
+                QCOMPARE(now, updated);
+            }
+            QCOMPARE(Entries(dir->path()), (QStringList{"Wedding.xmp", "photo.jpg"}));
+        }
+    }
+
+    // What a writer killed half-way left under a hidden name goes; the
+    // photo and every other file stay.
+    void leftoversAreRemoved()
+    {
+        const QString photo = copy(TAGWELL_TEST_DATA "/blank.jpg", "photo.jpg");
+        const QByteArray before = ReadAll(photo);
+        for (const char* name : {".photo.jpg.tagwell-1f2e", ".photo.jpg.tagwell-", ".other.jpg.tagwell-1", "x.tagwell-2"})
+            QVERIFY(QFile(dir->filePath(name)).open(QIODevice::WriteOnly));
+        IPTCPhotoWriter::removeLeftovers(photo);
+        QCOMPARE(Entries(dir->path()),
+                 (QStringList{".other.jpg.tagwell-1", "Wedding.xmp", "photo.jpg", "x.tagwell-2"}));
+        QCOMPARE(ReadAll(photo), before);
     }
 
     // A raw file is never rewritten: its values go into NAME.xmp, merged

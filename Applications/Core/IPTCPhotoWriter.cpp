@@ -519,3 +519,10 @@ IPTCPhotoWriter::Outcome IPTCPhotoWriter::apply(const QString& path, const Reque
         return skip(cause);
     return outcome;
 }
+
+void IPTCPhotoWriter::removeLeftovers(const QString& path)
+{
+    IPTCStagedFile::removeLeftovers(path);
+    if (isRawName(path))
+        IPTCStagedFile::removeLeftovers(sidecarPath(path));
+}

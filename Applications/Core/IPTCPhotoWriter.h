@@ -49,4 +49,7 @@ public:
     static QString sidecarPath(const QString& raw);
 
     static Outcome apply(const QString& path, const Request& request);
+    // Removes what a writer killed on its way may have left beside a photo
+    // (or its sidecar): the hidden files it names ".NAME.tagwell-…".
+    static void removeLeftovers(const QString& path);
 };

@@ -1,12 +1,15 @@
 #include "IPTCReaderMessage.h"
 
 #include "IPTCFieldId.h"
+#include "IPTCFileName.h"
 
 namespace {
 
 constexpr char kRequestTag = 'R';
 constexpr char kContentTag = 'M';
 constexpr char kAnswerTag = 'A';
+constexpr char kApplyTag = 'W';
+constexpr char kOutcomeTag = 'O';
 constexpr quint16 kAllFields = 0xFFFF;
 constexpr int kMaxTexts = 2 * (IPTCFieldId::kLast - IPTCFieldId::kFirst + 1);
 // Items of one field's list; the frame's size bounds their bytes.
@@ -217,6 +220,143 @@ bool IPTCReaderMessage::decodeAnswer(const QByteArray& payload, IPTCPhotoData& d
     if (!in.atEnd())
         return false;
     data = out;
+    return true;
+}
+
+namespace {
+
+void PutBytes(QByteArray& out, const QByteArray& bytes)
+{
+    PutU32(out, quint32(bytes.size()));
+    out += bytes;
+}
+
+void PutList(QByteArray& out, const QStringList& items)
+{
+    const qsizetype count = std::min<qsizetype>(items.size(), kMaxItems);
+    PutU16(out, quint16(count));
+    for (qsizetype i = 0; i < count; ++i)
+        PutText(out, items[i]);
+}
+
+bool TakeList(Cursor& in, QStringList& items)
+{
+    quint16 count;
+    if (!in.u16(count))
+        return false;
+    for (quint16 i = 0; i < count; ++i) {
+        QString text;
+        if (!in.text(text))
+            return false;
+        items << text;
+    }
+    return true;
+}
+
+bool TakeBytes(Cursor& in, QByteArray& bytes)
+{
+    quint32 length;
+    return in.u32(length) && in.bytes(qsizetype(length), bytes);
+}
+
+} // namespace
+
+bool IPTCReaderMessage::isApply(const QByteArray& payload)
+{
+    return payload.startsWith(kApplyTag);
+}
+
+QByteArray IPTCReaderMessage::encodeApply(const QByteArray& path, const IPTCPhotoWriter::Request& request)
+{
+    QByteArray payload(1, kApplyTag);
+    PutBytes(payload, path);
+    payload += char(request.lists == IPTCPhotoWriter::Lists::Merge ? 1 : 0);
+    payload += char(request.dryRun ? 1 : 0);
+    payload += char(request.keepDate ? 1 : 0);
+    PutU16(payload, quint16(request.fields.size()));
+    for (int id : request.fields)
+        PutU16(payload, quint16(id));
+    PutU16(payload, quint16(request.preset.size()));
+    for (const auto& [id, text] : request.preset) {
+        PutU16(payload, quint16(id));
+        PutText(payload, text);
+    }
+    return Frame(payload);
+}
+
+bool IPTCReaderMessage::decodeApply(const QByteArray& payload, QByteArray& path, IPTCPhotoWriter::Request& request)
+{
+    Cursor in(payload);
+    quint8 tag, lists, dryRun, keepDate;
+    quint16 fields, texts;
+    IPTCPhotoWriter::Request out;
+    if (!in.u8(tag) || tag != kApplyTag || !TakeBytes(in, path) || path.isEmpty() || path.contains('\0') ||
+        !in.u8(lists) || lists > 1 || !in.u8(dryRun) || dryRun > 1 || !in.u8(keepDate) || keepDate > 1 ||
+        !in.u16(fields) || fields > kMaxTexts)
+        return false;
+    out.lists = lists ? IPTCPhotoWriter::Lists::Merge : IPTCPhotoWriter::Lists::Replace;
+    out.dryRun = dryRun;
+    out.keepDate = keepDate;
+    for (quint16 i = 0; i < fields; ++i) {
+        quint16 id;
+        if (!in.u16(id) || !IsFieldId(id))
+            return false;
+        out.fields << id;
+    }
+    if (!in.u16(texts) || texts > kMaxTexts)
+        return false;
+    for (quint16 i = 0; i < texts; ++i) {
+        quint16 id;
+        QString text;
+        if (!in.u16(id) || !IsFieldId(id) || !in.text(text))
+            return false;
+        out.preset[id] = text;
+    }
+    if (!in.atEnd())
+        return false;
+    request = out;
+    return true;
+}
+
+QByteArray IPTCReaderMessage::encodeOutcome(const IPTCPhotoWriter::Outcome& outcome)
+{
+    QByteArray payload(1, kOutcomeTag);
+    payload += char(outcome.status);
+    PutText(payload, outcome.cause);
+    PutBytes(payload, IPTCFileName::encode(outcome.written));
+    PutU16(payload, quint16(outcome.changes.size()));
+    for (const IPTCPhotoWriter::Change& change : outcome.changes) {
+        PutU16(payload, quint16(change.id));
+        PutList(payload, change.before);
+        PutList(payload, change.after);
+    }
+    return Frame(payload);
+}
+
+bool IPTCReaderMessage::decodeOutcome(const QByteArray& payload, IPTCPhotoWriter::Outcome& outcome)
+{
+    Cursor in(payload);
+    quint8 tag, status;
+    quint16 changes;
+    QByteArray written;
+    IPTCPhotoWriter::Outcome out;
+    if (!in.u8(tag) || tag != kOutcomeTag || !in.u8(status) || status > quint8(IPTCPhotoWriter::Status::Skipped) ||
+        !in.text(out.cause) || !TakeBytes(in, written) || written.contains('\0') || !in.u16(changes) ||
+        changes > kMaxTexts)
+        return false;
+    out.status = IPTCPhotoWriter::Status(status);
+    out.written = IPTCFileName::decode(written);
+    for (quint16 i = 0; i < changes; ++i) {
+        IPTCPhotoWriter::Change change;
+        quint16 id;
+        if (!in.u16(id) || !IsFieldId(id) || !TakeList(in, change.before) || !TakeList(in, change.after))
+            return false;
+        change.id = id;
+        out.changes << change;
+    }
+    if (!in.atEnd())
+        return false;
+    outcome = out;
     return true;
 }
 

@@ -16,11 +16,13 @@
 #include <climits>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
 #include <thread>
 #include <vector>
 
 #include "IPTCFileName.h"
+#include "IPTCMessages.h"
 #include "IPTCReaderMessage.h"
 
 namespace {
@@ -45,6 +47,15 @@ XpError StopCause(int status)
     }
     return XpError(XpErrorCode::ReaderStopped, 0, "exit status " + std::to_string(WEXITSTATUS(status)));
 }
+
+// What a helper answered for one file, or why it gave no answer.
+struct Reply {
+    XpError error;
+    QByteArray payload;
+};
+
+// Whether an answer's payload is one the caller can decode.
+using Valid = std::function<bool(const QByteArray&)>;
 
 // One helper process and the file it is reading.
 class Helper {
@@ -120,7 +131,7 @@ public:
     // Reads what the helper sent: the answers complete so far, in the
     // order the files were handed over. False when the helper is gone or
     // broke the protocol.
-    bool receive(std::vector<std::pair<qsizetype, IPTCPhotoData>>& answers, Clock::duration limit)
+    bool receive(std::vector<std::pair<qsizetype, Reply>>& answers, Clock::duration limit, const Valid& valid)
     {
         char chunk[65536];
         const ssize_t got = ::recv(m_fd, chunk, sizeof chunk, MSG_DONTWAIT);
@@ -134,10 +145,9 @@ public:
             const int taken = IPTCReaderMessage::takeFrame(m_input, payload);
             if (taken == 0)
                 return true;
-            IPTCPhotoData data;
-            if (taken < 0 || m_inFlight.empty() || !IPTCReaderMessage::decodeAnswer(payload, data))
+            if (taken < 0 || m_inFlight.empty() || !valid(payload))
                 return false;
-            answers.emplace_back(m_inFlight.front(), std::move(data));
+            answers.emplace_back(m_inFlight.front(), Reply{XpError(), std::move(payload)});
             m_inFlight.pop_front();
             m_deadline = Clock::now() + limit;
         }
@@ -216,6 +226,146 @@ int CoreCount()
     return cores ? int(cores) : 1;
 }
 
+// Hands each file's frame to the helpers and gives each reply, in the files'
+// order, as it comes; a helper that ends gives the file it was on its cause.
+bool RunFrames(const IPTCReaderPool::Options& options, qsizetype count, const std::function<QByteArray(qsizetype)>& frame,
+               const Valid& valid, const std::function<void(qsizetype, const Reply&)>& deliver, int queue,
+               const std::atomic<bool>* cancel)
+{
+    if (::access(options.program.constData(), X_OK) != 0) {
+        const XpError cause(XpErrorCode::ReaderMissing, 0, options.program.toStdString());
+        for (qsizetype i = 0; i < count; ++i)
+            deliver(i, Reply{cause, {}});
+        return true;
+    }
+    const auto timeLimit = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(options.seconds));
+    const XpError lateCause(XpErrorCode::ReaderTimedOut, options.seconds);
+    const size_t kQueue = size_t(std::max(queue, 1));
+    // Answers wait here until every earlier one has been given; the window
+    // keeps that wait, and so the memory, small.
+    const qsizetype window = qsizetype(options.jobs) * qsizetype(kQueue) * 4;
+    std::map<qsizetype, Reply> waiting;
+    std::vector<std::unique_ptr<Helper>> helpers;
+    for (int i = 0; i < options.jobs && i < count; ++i)
+        helpers.push_back(std::make_unique<Helper>());
+
+    std::deque<qsizetype> again; // handed back by a helper that ended
+    qsizetype next = 0;
+    qsizetype given = 0;
+    const auto answer = [&](qsizetype index, Reply reply) {
+        waiting.emplace(index, std::move(reply));
+        for (auto it = waiting.find(given); it != waiting.end(); it = waiting.find(given)) {
+            deliver(given, it->second);
+            waiting.erase(it);
+            ++given;
+        }
+    };
+    // A helper ended with files in hand: the one it was reading gets the
+    // cause, the rest go to another helper. One that ended with none (it
+    // broke the protocol after its last answer) costs no file.
+    const auto ended = [&](Helper& helper, const XpError& cause) {
+        if (!helper.busy()) {
+            helper.stop();
+            return;
+        }
+        const qsizetype culprit = helper.index();
+        const std::deque<qsizetype> queued = helper.takeQueued();
+        again.insert(again.begin(), queued.begin(), queued.end());
+        answer(culprit, Reply{cause, {}});
+    };
+
+    while (given < count) {
+        if (cancel && cancel->load())
+            return false;
+        // Hand out work to helpers with room in their queue, starting them
+        // as needed.
+        for (auto& helper : helpers) {
+            while (helper->load() < kQueue && (!again.empty() || (next < count && next < given + window))) {
+                if (!helper->alive() && !helper->start(options.program, options)) {
+                    const XpError cause(XpErrorCode::ReaderNotStarted, errno);
+                    answer(again.empty() ? next++ : again.front(), Reply{cause, {}});
+                    if (!again.empty())
+                        again.pop_front();
+                    continue;
+                }
+                qsizetype index;
+                if (!again.empty()) {
+                    index = again.front();
+                    again.pop_front();
+                } else {
+                    index = next++;
+                }
+                if (options.onHandOver)
+                    options.onHandOver(helper->pid(), index);
+                const bool wasIdle = !helper->busy();
+                if (!helper->send(index, frame(index), timeLimit)) {
+                    // Gone before it got the file: the answers it wrote
+                    // first still count, and a file it never started on
+                    // goes to its successor unblamed.
+                    std::vector<std::pair<qsizetype, Reply>> answers;
+                    while (helper->busy() && helper->receive(answers, timeLimit, valid) && !answers.empty()) {
+                        for (auto& [answered, reply] : answers)
+                            answer(answered, std::move(reply));
+                        answers.clear();
+                    }
+                    for (auto& [answered, reply] : answers)
+                        answer(answered, std::move(reply));
+                    if (wasIdle || (helper->busy() && helper->index() == index)) {
+                        const std::deque<qsizetype> unread = helper->takeAll();
+                        again.insert(again.begin(), unread.begin(), unread.end());
+                        helper->stop();
+                    } else {
+                        ended(*helper, helper->crashed());
+                    }
+                    break;
+                }
+            }
+        }
+
+        std::vector<pollfd> polled;
+        std::vector<Helper*> owners;
+        Clock::time_point soonest = Clock::now() + std::chrono::milliseconds(100);
+        for (auto& helper : helpers) {
+            if (!helper->busy())
+                continue;
+            polled.push_back({helper->fd(), POLLIN, 0});
+            owners.push_back(helper.get());
+            soonest = std::min(soonest, helper->deadline());
+        }
+        if (polled.empty())
+            continue;
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(soonest - Clock::now()).count();
+        const int ready = ::poll(polled.data(), nfds_t(polled.size()), int(std::max<long long>(wait, 0) + 1));
+        if (ready < 0 && errno != EINTR)
+            return false;
+        for (size_t i = 0; i < polled.size(); ++i) {
+            Helper* helper = owners[i];
+            if (polled[i].revents) {
+                std::vector<std::pair<qsizetype, Reply>> answers;
+                const bool healthy = helper->receive(answers, timeLimit, valid);
+                for (auto& [index, reply] : answers)
+                    answer(index, std::move(reply));
+                if (!healthy)
+                    ended(*helper, helper->crashed());
+            }
+            if (helper->busy() && Clock::now() >= helper->deadline()) {
+                // An answer that came in since the poll still counts.
+                std::vector<std::pair<qsizetype, Reply>> answers;
+                const bool healthy = helper->receive(answers, timeLimit, valid);
+                for (auto& [index, reply] : answers)
+                    answer(index, std::move(reply));
+                if (!healthy) {
+                    ended(*helper, helper->crashed());
+                } else if (helper->busy() && answers.empty()) {
+                    ended(*helper, lateCause);
+                    helper->stop();
+                }
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 IPTCReaderPool::IPTCReaderPool() : IPTCReaderPool(Options()) { }
@@ -257,151 +407,58 @@ bool IPTCReaderPool::runContents(const QStringList& paths, const QList<QByteArra
 bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>* contents, const QList<int>* only,
                               const Done& done, const std::atomic<bool>* cancel)
 {
-    const qsizetype count = paths.size();
-    if (::access(m_options.program.constData(), X_OK) != 0) {
-        const XpError cause(XpErrorCode::ReaderMissing, 0, m_options.program.toStdString());
-        for (qsizetype i = 0; i < count; ++i)
-            done(i, IPTCPhotoData::failure(cause));
-        return true;
-    }
-    const auto timeLimit = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(m_options.seconds));
-    const XpError lateCause(XpErrorCode::ReaderTimedOut, m_options.seconds);
+    const auto request = [&](qsizetype index) {
+        IPTCReaderMessage::Request request;
+        request.path = IPTCFileName::encode(paths[index]);
+        if (contents) {
+            request.inMemory = true;
+            request.content = contents->at(index);
+        }
+        if (only) {
+            request.allFields = false;
+            request.only = *only;
+        }
+        return IPTCReaderMessage::encodeRequest(request);
+    };
+    const auto valid = [](const QByteArray& payload) {
+        IPTCPhotoData data;
+        return IPTCReaderMessage::decodeAnswer(payload, data);
+    };
+    const auto deliver = [&done](qsizetype index, const Reply& reply) {
+        IPTCPhotoData data;
+        if (!reply.error.ok() || !IPTCReaderMessage::decodeAnswer(reply.payload, data))
+            data = IPTCPhotoData::failure(reply.error.ok() ? XpError(XpErrorCode::ReaderFailed) : reply.error);
+        done(index, data);
+    };
     // Files sent as bytes go one at a time: a queue of them could fill the
     // socket while the helper waits to write an answer.
-    const size_t kQueue = contents ? 1 : size_t(std::max(m_options.queue, 1));
-    // Answers wait here until every earlier one has been given; the window
-    // keeps that wait, and so the memory, small.
-    const qsizetype window = qsizetype(m_options.jobs) * qsizetype(kQueue) * 4;
-    std::map<qsizetype, IPTCPhotoData> waiting;
-    std::vector<std::unique_ptr<Helper>> helpers;
-    for (int i = 0; i < m_options.jobs && i < count; ++i)
-        helpers.push_back(std::make_unique<Helper>());
+    return RunFrames(m_options, paths.size(), request, valid, deliver, contents ? 1 : m_options.queue, cancel);
+}
 
-    std::deque<qsizetype> again; // handed back by a helper that ended
-    qsizetype next = 0;
-    qsizetype given = 0;
-    const auto answer = [&](qsizetype index, IPTCPhotoData data) {
-        waiting.emplace(index, std::move(data));
-        for (auto it = waiting.find(given); it != waiting.end(); it = waiting.find(given)) {
-            done(given, it->second);
-            waiting.erase(it);
-            ++given;
-        }
+bool IPTCReaderPool::apply(const QStringList& paths, const IPTCPhotoWriter::Request& request, const Applied& done,
+                           const std::atomic<bool>* cancel)
+{
+    const auto frame = [&](qsizetype index) {
+        return IPTCReaderMessage::encodeApply(IPTCFileName::encode(paths[index]), request);
     };
-    // A helper ended with files in hand: the one it was reading gets the
-    // cause, the rest go to another helper. One that ended with none (it
-    // broke the protocol after its last answer) costs no file.
-    const auto ended = [&](Helper& helper, const XpError& cause) {
-        if (!helper.busy()) {
-            helper.stop();
-            return;
-        }
-        const qsizetype culprit = helper.index();
-        const std::deque<qsizetype> queued = helper.takeQueued();
-        again.insert(again.begin(), queued.begin(), queued.end());
-        answer(culprit, IPTCPhotoData::failure(cause));
+    const auto valid = [](const QByteArray& payload) {
+        IPTCPhotoWriter::Outcome outcome;
+        return IPTCReaderMessage::decodeOutcome(payload, outcome);
     };
-
-    while (given < count) {
-        if (cancel && cancel->load())
-            return false;
-        // Hand out work to helpers with room in their queue, starting them
-        // as needed.
-        for (auto& helper : helpers) {
-            while (helper->load() < kQueue && (!again.empty() || (next < count && next < given + window))) {
-                if (!helper->alive() && !helper->start(m_options.program, m_options)) {
-                    const XpError cause(XpErrorCode::ReaderNotStarted, errno);
-                    answer(again.empty() ? next++ : again.front(), IPTCPhotoData::failure(cause));
-                    if (!again.empty())
-                        again.pop_front();
-                    continue;
-                }
-                qsizetype index;
-                if (!again.empty()) {
-                    index = again.front();
-                    again.pop_front();
-                } else {
-                    index = next++;
-                }
-                IPTCReaderMessage::Request request;
-                request.path = IPTCFileName::encode(paths[index]);
-                if (contents) {
-                    request.inMemory = true;
-                    request.content = contents->at(index);
-                }
-                if (only) {
-                    request.allFields = false;
-                    request.only = *only;
-                }
-                if (m_options.onHandOver)
-                    m_options.onHandOver(helper->pid(), index);
-                const bool wasIdle = !helper->busy();
-                if (!helper->send(index, IPTCReaderMessage::encodeRequest(request), timeLimit)) {
-                    // Gone before it got the file: the answers it wrote
-                    // first still count, and a file it never started on
-                    // goes to its successor unblamed.
-                    std::vector<std::pair<qsizetype, IPTCPhotoData>> answers;
-                    while (helper->busy() && helper->receive(answers, timeLimit) && !answers.empty()) {
-                        for (auto& [answered, data] : answers)
-                            answer(answered, std::move(data));
-                        answers.clear();
-                    }
-                    for (auto& [answered, data] : answers)
-                        answer(answered, std::move(data));
-                    if (wasIdle || (helper->busy() && helper->index() == index)) {
-                        const std::deque<qsizetype> unread = helper->takeAll();
-                        again.insert(again.begin(), unread.begin(), unread.end());
-                        helper->stop();
-                    } else {
-                        ended(*helper, helper->crashed());
-                    }
-                    break;
-                }
-            }
+    const auto deliver = [&](qsizetype index, const Reply& reply) {
+        IPTCPhotoWriter::Outcome outcome;
+        if (!reply.error.ok() || !IPTCReaderMessage::decodeOutcome(reply.payload, outcome)) {
+            // A helper that died on the way leaves the photo as it was; a
+            // file it had begun beside it goes too.
+            IPTCPhotoWriter::removeLeftovers(paths[index]);
+            outcome = IPTCPhotoWriter::Outcome();
+            outcome.status = IPTCPhotoWriter::Status::Skipped;
+            outcome.cause = IPTCMessages::cause(reply.error.ok() ? XpError(XpErrorCode::ReaderFailed) : reply.error);
         }
-
-        std::vector<pollfd> polled;
-        std::vector<Helper*> owners;
-        Clock::time_point soonest = Clock::now() + std::chrono::milliseconds(100);
-        for (auto& helper : helpers) {
-            if (!helper->busy())
-                continue;
-            polled.push_back({helper->fd(), POLLIN, 0});
-            owners.push_back(helper.get());
-            soonest = std::min(soonest, helper->deadline());
-        }
-        if (polled.empty())
-            continue;
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(soonest - Clock::now()).count();
-        const int ready = ::poll(polled.data(), nfds_t(polled.size()), int(std::max<long long>(wait, 0) + 1));
-        if (ready < 0 && errno != EINTR)
-            return false;
-        for (size_t i = 0; i < polled.size(); ++i) {
-            Helper* helper = owners[i];
-            if (polled[i].revents) {
-                std::vector<std::pair<qsizetype, IPTCPhotoData>> answers;
-                const bool healthy = helper->receive(answers, timeLimit);
-                for (auto& [index, data] : answers)
-                    answer(index, std::move(data));
-                if (!healthy)
-                    ended(*helper, helper->crashed());
-            }
-            if (helper->busy() && Clock::now() >= helper->deadline()) {
-                // An answer that came in since the poll still counts.
-                std::vector<std::pair<qsizetype, IPTCPhotoData>> answers;
-                const bool healthy = helper->receive(answers, timeLimit);
-                for (auto& [index, data] : answers)
-                    answer(index, std::move(data));
-                if (!healthy) {
-                    ended(*helper, helper->crashed());
-                } else if (helper->busy() && answers.empty()) {
-                    ended(*helper, lateCause);
-                    helper->stop();
-                }
-            }
-        }
-    }
-    return true;
+        outcome.path = paths[index];
+        done(index, outcome);
+    };
+    return RunFrames(m_options, paths.size(), frame, valid, deliver, 1, cancel);
 }
 
 IPTCPhotoData IPTCReaderPool::readOne(const QString& path, const QList<int>* only)

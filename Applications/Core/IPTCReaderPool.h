@@ -12,9 +12,11 @@
 #include <memory>
 
 #include "IPTCPhotoData.h"
+#include "IPTCPhotoWriter.h"
 
 // Reads files in helper processes (tagwell-reader), one per core, each
-// under a memory limit and a time limit per file. A helper that crashes,
+// under a memory limit and a time limit per file; writes presets into
+// photos there too. A helper that crashes,
 // hangs or runs out of memory costs the file it was reading one
 // "unreadable" answer and is replaced; the caller's process, its window
 // and its report go on.
@@ -50,6 +52,13 @@ public:
     // file named paths[i], and the helpers never open a file.
     bool runContents(const QStringList& paths, const QList<QByteArray>& contents, const QList<int>* only,
                      const Done& done);
+
+    // Writes a preset into every photo (IPTCPhotoWriter::apply), one photo
+    // at a time in each helper, under the same limits; a helper that dies
+    // leaves its photo as it was and the photo is skipped with the cause.
+    using Applied = std::function<void(qsizetype index, const IPTCPhotoWriter::Outcome& outcome)>;
+    bool apply(const QStringList& paths, const IPTCPhotoWriter::Request& request, const Applied& done,
+               const std::atomic<bool>* cancel = nullptr);
 
     // One file, in one helper.
     static IPTCPhotoData readOne(const QString& path, const QList<int>* only = nullptr);

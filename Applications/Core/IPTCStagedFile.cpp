@@ -64,6 +64,22 @@ bool SameFile(const struct stat& a, const struct stat& b)
 
 } // namespace
 
+void IPTCStagedFile::removeLeftovers(const QString& path)
+{
+    const QByteArray target = IPTCFileName::encode(path);
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folderPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const QByteArray prefix = "." + target.mid(slash + 1).left(200) + ".tagwell-";
+    XpFd folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.ok())
+        return;
+    for (const std::string& entry : XpFolder::Entries(folder.get())) {
+        const QByteArray name = QByteArray::fromStdString(entry);
+        if (name.startsWith(prefix))
+            ::unlinkat(folder.get(), name.constData(), 0);
+    }
+}
+
 bool IPTCStagedFile::replace(const QString& path, const QByteArray& bytes, const struct stat* original, bool keepDate,
                              QString* cause)
 {

@@ -18,4 +18,7 @@ public:
     // it), and a null `original` writes a file that must not exist yet.
     static bool replace(const QString& path, const QByteArray& bytes, const struct stat* original, bool keepDate,
                         QString* cause);
+    // Removes the named new files that a writer killed half-way left beside
+    // `path`; the file itself is never touched.
+    static void removeLeftovers(const QString& path);
 };

@@ -27,6 +27,7 @@
 #include "IPTCPhotoWriter.h"
 #include "IPTCPresetFile.h"
 #include "IPTCPresetRules.h"
+#include "IPTCReaderPool.h"
 #include "IPTCStringConversion.h"
 #include "IPTCTextRules.h"
 #include "IPTCVolumeList.h"
@@ -44,7 +45,7 @@ const char kUsage[] = "Usage: tagwell-cli show [--json] FILE\n"
                       "       tagwell-cli card import [--replace] VOLUME\n"
                       "       tagwell-cli check [--json] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"
                       "       tagwell-cli apply [--dry-run] [--json] [--fields ID,...] [--lists replace|merge]\n"
-                      "                         [--keep-date] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"
+                      "                         [--keep-date] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n"
                       "       tagwell-cli --help | --version\n";
 
 const char kHelpIntro[] = QT_TRANSLATE_NOOP(
@@ -102,7 +103,7 @@ const CommandText kCommands[] = {
                        "                     reader process of its own\n")},
     {"apply",
      "Usage: tagwell-cli apply [--dry-run] [--json] [--fields ID,...] [--lists replace|merge]\n"
-     "                         [--keep-date] (PRESET | --slot N) PHOTO_OR_FOLDER...\n",
+     "                         [--keep-date] [--jobs N] (PRESET | --slot N) PHOTO_OR_FOLDER...\n",
      QT_TRANSLATE_NOOP("IPTCCommandLine",
                        "  apply PRESET PHOTO write every field the preset fills (all but Preset Name,\n"
                        "                     or those of --fields) into each photo: XMP, the IIM\n"
@@ -112,7 +113,9 @@ const CommandText kCommands[] = {
                        "                     replace the photo's (--lists merge adds to them);\n"
                        "                     each photo is written anew, verified and swapped in;\n"
                        "                     --dry-run says what would change and writes nothing;\n"
-                       "                     --keep-date keeps the photos' modification times\n")},
+                       "                     --keep-date keeps the photos' modification times;\n"
+                       "                     photos are written N at a time with --jobs N, each\n"
+                       "                     in a helper process of its own\n")},
 };
 
 // The whole help after the usage: what Tagwell's command line does,
@@ -678,9 +681,10 @@ int IPTCCommandLine::apply(const QStringList& arguments)
     parser.addOption({"fields", "Only these fields.", "ID,..."});
     parser.addOption({"lists", "replace or merge.", "MODE"});
     parser.addOption({"keep-date", "Keep the photos' modification times."});
+    parser.addOption({"jobs", "Photos written at once.", "N"});
     if (!Parse(parser, arguments))
         return usage();
-    for (const char* option : {"json", "slot", "dry-run", "fields", "lists", "keep-date"}) {
+    for (const char* option : {"json", "slot", "dry-run", "fields", "lists", "keep-date", "jobs"}) {
         if (Repeated(parser, option))
             return usage();
     }
@@ -697,6 +701,17 @@ int IPTCCommandLine::apply(const QStringList& arguments)
         if (mode != "replace" && mode != "merge")
             return usage();
         request.lists = mode == "merge" ? IPTCPhotoWriter::Lists::Merge : IPTCPhotoWriter::Lists::Replace;
+    }
+    // Writers hold a whole photo and wait for the disk: more memory and
+    // time than a reader, in the same kind of process.
+    IPTCReaderPool::Options writers;
+    writers.memoryBytes = quint64(3) << 30;
+    writers.seconds = 120;
+    if (parser.isSet("jobs")) {
+        bool number = false;
+        writers.jobs = parser.value("jobs").toInt(&number);
+        if (!number || writers.jobs < 1 || writers.jobs > 256)
+            return usage();
     }
     QList<int> only;
     if (parser.isSet("fields")) {
@@ -721,8 +736,9 @@ int IPTCCommandLine::apply(const QStringList& arguments)
     bool allCarry = withoutPhotos.isEmpty() && !photos.isEmpty();
     QJsonArray results;
     qsizetype updated = 0, skipped = 0;
-    for (const QString& photo : photos) {
-        const IPTCPhotoWriter::Outcome outcome = IPTCPhotoWriter::apply(photo, request);
+    IPTCReaderPool pool(writers);
+    pool.apply(photos, request, [&](qsizetype, const IPTCPhotoWriter::Outcome& outcome) {
+        const QString& photo = outcome.path;
         allCarry = allCarry && outcome.status != IPTCPhotoWriter::Status::Skipped;
         updated += outcome.status == IPTCPhotoWriter::Status::Updated;
         skipped += outcome.status == IPTCPhotoWriter::Status::Skipped;
@@ -743,7 +759,7 @@ int IPTCCommandLine::apply(const QStringList& arguments)
             if (!outcome.cause.isEmpty())
                 entry.insert("cause", outcome.cause);
             results.append(entry);
-            continue;
+            return;
         }
         // Plain lines for scripts, as the check prints them: the verdict in
         // English; a dry run says what would be.
@@ -761,7 +777,7 @@ int IPTCCommandLine::apply(const QStringList& arguments)
                                  Escaped(change.after.join(", ")) + "\"\n");
             }
         }
-    }
+    });
     if (json) {
         const QJsonObject document{{"preset", presetFile}, {"dryRun", request.dryRun}, {"photos", results}};
         print(m_out, QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented)));

@@ -1,4 +1,5 @@
-// tagwell-reader: reads files for Tagwell in a process of its own. It takes
+// tagwell-reader: reads files for Tagwell in a process of its own, and
+// writes presets into photos there. It takes
 // one request at a time on standard input and answers on standard output
 // (IPTCReaderMessage); Tagwell limits its memory and its time, so that a
 // file that crashes or stalls a parser costs only this process.
@@ -9,7 +10,9 @@
 #include <new>
 
 #include "IPTCFileName.h"
+#include "IPTCMessages.h"
 #include "IPTCPhotoReader.h"
+#include "IPTCPhotoWriter.h"
 #include "IPTCReaderMessage.h"
 #include "XpDescriptor.h"
 
@@ -49,6 +52,25 @@ int main()
             if (got <= 0)
                 return 0;
             input.append(chunk, got);
+            continue;
+        }
+        if (IPTCReaderMessage::isApply(payload)) {
+            QByteArray path;
+            IPTCPhotoWriter::Request apply;
+            if (!IPTCReaderMessage::decodeApply(payload, path, apply))
+                return 2;
+            LimitCpuForOneFile();
+            IPTCPhotoWriter::Outcome outcome;
+            try {
+                outcome = IPTCPhotoWriter::apply(IPTCFileName::decode(path), apply);
+            } catch (const std::bad_alloc&) {
+                // The photo is as it was: nothing is swapped in before the end.
+                outcome.status = IPTCPhotoWriter::Status::Skipped;
+                outcome.cause = IPTCMessages::cause(XpError(XpErrorCode::ReaderNoMemory));
+            }
+            const QByteArray answer = IPTCReaderMessage::encodeOutcome(outcome);
+            if (!XpWriteAll(1, answer.constData(), size_t(answer.size())))
+                return 1;
             continue;
         }
         IPTCReaderMessage::Request request;
