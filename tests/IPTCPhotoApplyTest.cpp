@@ -3,18 +3,18 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
-#include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <thread>
 
 #include "CliInProcess.h"
+#include "ExternalTool.h"
 #include "IPTCPhotoWriter.h"
 #include "IPTCPresetFile.h"
 #include "IPTCReaderPool.h"
-#include "ExternalTool.h"
 #include "XpError.h"
 #include "XpJpegLayout.h"
 
@@ -30,8 +30,8 @@ QByteArray ReadAll(const QString& path)
 
 QString Tag(const QString& path, const char* tag)
 {
-    return QString::fromStdString(RunCommand("exiftool -s3 -sep '|' -use MWG -" + std::string(tag) + " " +
-                                             ShellQuote(path.toStdString())))
+    return QString::fromStdString(
+               RunCommand("exiftool -s3 -sep '|' -use MWG -" + std::string(tag) + " " + ShellQuote(path.toStdString())))
         .trimmed();
 }
 
@@ -45,7 +45,7 @@ QStringList OtherTags(const QString& path, const QStringList& changed)
         const QString group = line.section(']', 0, 0) + "]";
         const QString name = line.section(']', 1).section(':', 0, 0).trimmed();
         if (group == "[System]" || group == "[File]" || group == "[ExifTool]" || group == "[Composite]" ||
-            group.startsWith("[XMP") || group == "[IPTC]" || group == "[Photoshop]" || changed.contains(name))
+            group.startsWith("[XMP") || group.startsWith("[IPTC") || group == "[Photoshop]" || changed.contains(name))
             continue;
         kept << line;
     }
@@ -67,8 +67,8 @@ QByteArray ImageData(const QByteArray& jpeg)
 // exiftool's warnings and errors about a file.
 QStringList Problems(const QString& path)
 {
-    const QString report =
-        QString::fromStdString(RunCommand("exiftool -validate -warning -error -a -s " + ShellQuote(path.toStdString())));
+    const QString report = QString::fromStdString(
+        RunCommand("exiftool -validate -warning -error -a -s " + ShellQuote(path.toStdString())));
     QStringList problems;
     for (const QString& line : report.split('\n', Qt::SkipEmptyParts)) {
         if (line.startsWith("Warning") || line.startsWith("Error"))
@@ -132,10 +132,10 @@ private slots:
     {
         dir = std::make_unique<QTemporaryDir>();
         preset = dir->filePath("Wedding.xmp");
-        const CliResult saved = RunCliInProcess(
-            {"save", "--set", "2049=Wedding", "--set", "2016=Zürich", "--set", "2003=wedding, Zürich, 2026", "--set",
-             "2008=Jane Doe", "--set", "2010=© 2026 Jane Doe", "--set", "2000=The couple at the lake", "--set",
-             "2002=Wedding at the lake", preset});
+        const CliResult saved = RunCliInProcess({"save", "--set", "2049=Wedding", "--set", "2016=Zürich", "--set",
+                                                 "2003=wedding, Zürich, 2026", "--set", "2008=Jane Doe", "--set",
+                                                 "2010=© 2026 Jane Doe", "--set", "2000=The couple at the lake",
+                                                 "--set", "2002=Wedding at the lake", preset});
         QCOMPARE(saved.exitCode, 0);
     }
 
@@ -144,20 +144,36 @@ private slots:
     void aPresetReachesRealPhotos_data()
     {
         QTest::addColumn<QString>("source");
-        QTest::newRow("XMP, Exif, ICC, thumbnail") << kFixtures + "/exiftool-XMP.jpg";
-        QTest::newRow("IIM only, stale digest") << kFixtures + "/exiftool-IPTC.jpg";
-        QTest::newRow("every IPTC field") << kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg";
-        QTest::newRow("no metadata") << TAGWELL_TEST_DATA "/blank.jpg";
+        QTest::addColumn<QString>("prepare"); // exiftool's arguments, before
+        QTest::newRow("XMP, Exif, ICC, thumbnail") << kFixtures + "/exiftool-XMP.jpg"
+                                                   << "";
+        QTest::newRow("IIM only, stale digest") << kFixtures + "/exiftool-IPTC.jpg"
+                                                << "";
+        QTest::newRow("every IPTC field") << kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg"
+                                          << "";
+        QTest::newRow("no metadata") << TAGWELL_TEST_DATA "/blank.jpg"
+                                     << "";
+        QTest::newRow("camera Artist and Copyright") << TAGWELL_TEST_DATA "/blank.jpg"
+                                                     << "-Artist=Camera Owner -Copyright=Camera Owner -Make=Vexa";
+        QTest::newRow("TIFF") << kFixtures + "/exiftool-ExifTool.tif"
+                              << "";
+        QTest::newRow("TIFF with Photoshop resources") << kFixtures + "/exiftool-ExifTool.tif"
+                                                       << "-IPTCDigest=new";
     }
 
     void aPresetReachesRealPhotos()
     {
         QFETCH(QString, source);
-        const QString photo = copy(source, "photo.jpg");
+        QFETCH(QString, prepare);
+        const QString name = "photo." + QFileInfo(source).suffix();
+        const QString photo = copy(source, name);
+        if (!prepare.isEmpty())
+            RunCommand("exiftool -q -overwrite_original " + prepare.toStdString() + " " +
+                       ShellQuote(photo.toStdString()));
         const QByteArray before = ReadAll(photo);
         // The three Exif texts may change, and where Exif is laid out anew the
         // offsets that say where its parts are; the parts themselves not.
-        const QStringList changed{"Artist", "Copyright", "ImageDescription", "ThumbnailOffset"};
+        const QStringList changed{"Artist", "Copyright", "ImageDescription", "ThumbnailOffset", "StripOffsets"};
         const std::string thumbnail = RunCommand("exiftool -b -ThumbnailImage " + ShellQuote(photo.toStdString()));
         const QStringList otherBefore = OtherTags(photo, changed);
         const QStringList problemsBefore = Problems(photo);
@@ -175,19 +191,29 @@ private slots:
         QCOMPARE(Tag(photo, "IPTC:CodedCharacterSet"), QString("UTF8"));
         // XMP and IIM agree and the digest says so.
         QCOMPARE(Tag(photo, "IPTC:City"), QString("Zürich"));
-        QCOMPARE(Tag(photo, "Photoshop:IPTCDigest"), Tag(photo, "File:CurrentIPTCDigest"));
-        // exiftool's validation finds nothing that was not there before.
-        for (const QString& problem : Problems(photo))
-            QVERIFY2(problemsBefore.contains(problem), qPrintable(problem));
+        // (A TIFF without Photoshop resources has no digest to keep.)
+        const QString digest = Tag(photo, "Photoshop:IPTCDigest");
+        if (name.endsWith(".jpg") || !digest.isEmpty())
+            QCOMPARE(digest, Tag(photo, "File:CurrentIPTCDigest"));
+        // exiftool's validation finds nothing that was not there before. (A
+        // TIFF's Photoshop resources get a copy of the IIM from exiv2, which
+        // exiftool calls non-standard: in a TIFF its place is tag 33723.)
+        for (const QString& problem : Problems(photo)) {
+            if (problem != "[minor] Non-standard IPTC at TIFF-IFD0-Photoshop-IPTC")
+                QVERIFY2(problemsBefore.contains(problem), qPrintable(problem));
+        }
 
         const QByteArray after = ReadAll(photo);
-        QCOMPARE(ImageData(after), ImageData(before));
+        if (name.endsWith(".jpg"))
+            QCOMPARE(ImageData(after), ImageData(before));
         QCOMPARE(PixelSignature(photo), PixelSignature(source));
+        if (prepare.contains("-Artist"))
+            QCOMPARE(Tag(photo, "EXIF:Artist"), QString("Jane Doe"));
         QCOMPARE(OtherTags(photo, changed), otherBefore);
         QCOMPARE(RunCommand("exiftool -b -ThumbnailImage " + ShellQuote(photo.toStdString())), thumbnail);
         QCOMPARE(RunCli({"check", preset, photo}).out, photo + ": OK\n");
         // Nothing is left beside it.
-        QCOMPARE(Entries(dir->path()), (QStringList{"Wedding.xmp", "photo.jpg"}));
+        QCOMPARE(Entries(dir->path()), (QStringList{"Wedding.xmp", name}));
 
         // Once there, the values are not written again.
         struct stat first, second;
@@ -217,10 +243,11 @@ private slots:
     void listsReplaceOrMerge()
     {
         const QString photo = copy(TAGWELL_TEST_DATA "/blank.jpg", "photo.jpg");
-        QCOMPARE(RunCommand("exiftool -q -overwrite_original -XMP-dc:Subject=old -XMP-dc:Subject=2026 -IPTC:Keywords=old "
-                            "-IPTC:Keywords=2026 " +
-                            ShellQuote(photo.toStdString())),
-                 std::string());
+        QCOMPARE(
+            RunCommand("exiftool -q -overwrite_original -XMP-dc:Subject=old -XMP-dc:Subject=2026 -IPTC:Keywords=old "
+                       "-IPTC:Keywords=2026 " +
+                       ShellQuote(photo.toStdString())),
+            std::string());
         QCOMPARE(RunCliInProcess({"apply", "--lists", "merge", "--fields", "2003", preset, photo}).exitCode, 0);
         QCOMPARE(Tag(photo, "Keywords"), QString("old|2026|wedding|Zürich"));
         QCOMPARE(RunCliInProcess({"apply", "--fields", "2003", preset, photo}).exitCode, 0);
@@ -263,9 +290,14 @@ private slots:
         const QString other = "setpriv --reuid=65534 --regid=65534 --clear-groups";
         QTest::newRow("read-only photo") << "chmod 444 photo.jpg; chown 65534 photo.jpg; chmod 777 ." << other
                                          << "It is read-only.";
-        QTest::newRow("read-only folder") << "chown 65534 photo.jpg; chmod 755 ." << other << "Its folder is read-only.";
-        QTest::newRow("a link") << "mv photo.jpg real.jpg; ln -s real.jpg photo.jpg" << "" << "It is a link";
-        QTest::newRow("not a photo") << "printf 'not a photo' > photo.jpg" << "" << "It is not a photo Tagwell can read.";
+        QTest::newRow("read-only folder")
+            << "chown 65534 photo.jpg; chmod 755 ." << other << "Its folder is read-only.";
+        QTest::newRow("a link") << "mv photo.jpg real.jpg; ln -s real.jpg photo.jpg"
+                                << ""
+                                << "It is a link";
+        QTest::newRow("not a photo") << "printf 'not a photo' > photo.jpg"
+                                     << ""
+                                     << "It is not a photo Tagwell can read.";
     }
 
     void skippedAndUntouched()
@@ -276,7 +308,8 @@ private slots:
         const QString photo = copy(kFixtures + "/exiftool-XMP.jpg", "photo.jpg");
         QFile::copy(preset, "/tmp/" + QFileInfo(dir->path()).fileName() + ".xmp");
         const QString shared = "/tmp/" + QFileInfo(dir->path()).fileName() + ".xmp";
-        QCOMPARE(RunCommand("cd " + ShellQuote(dir->path().toStdString()) + " && " + setup.toStdString()), std::string());
+        QCOMPARE(RunCommand("cd " + ShellQuote(dir->path().toStdString()) + " && " + setup.toStdString()),
+                 std::string());
         const QByteArray before = ReadAll(photo);
         const QStringList entries = Entries(dir->path());
         const Run run = RunCli({"apply", shared, photo}, prefix);
@@ -309,7 +342,7 @@ private slots:
         QCOMPARE(RunCliInProcess({"apply", preset, reference}).exitCode, 0);
         const QByteArray updated = ReadAll(reference);
         QFile::remove(reference);
-        int oldSeen = 0, newSeen = 0;
+        int oldSeen = 0, newSeen = 0, leftovers = 0;
         for (int round = 0; round < 30; ++round) {
             const QString photo = copy(kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg", "photo.jpg");
             QProcess process;
@@ -321,9 +354,19 @@ private slots:
             const QByteArray now = ReadAll(photo);
             QVERIFY2(now == original || now == updated, qPrintable(QString("round %1").arg(round)));
             (now == original ? oldSeen : newSeen)++;
-            QCOMPARE(Entries(dir->path()), (QStringList{"Wedding.xmp", "photo.jpg"}));
+            // A kill between naming the new file and swapping it in leaves it
+            // under a hidden name; the next run on the photo removes it.
+            QStringList entries = Entries(dir->path());
+            if (entries.size() == 3) {
+                QVERIFY2(entries.first().startsWith(".photo.jpg.tagwell-"), qPrintable(entries.join(' ')));
+                ++leftovers;
+                QVERIFY(RunCliInProcess({"apply", preset, photo}).exitCode == 0);
+                entries = Entries(dir->path());
+            }
+            QCOMPARE(entries, (QStringList{"Wedding.xmp", "photo.jpg"}));
         }
-        qInfo("killed before the swap %d times, after it %d times", oldSeen, newSeen);
+        qInfo("killed before the swap %d times, after it %d times, between naming and swapping %d times", oldSeen,
+              newSeen, leftovers);
     }
 
     // The helper that writes a photo is killed at a random moment: the
@@ -352,8 +395,8 @@ private slots:
                 });
             };
             IPTCPhotoWriter::Outcome outcome;
-            IPTCReaderPool(options).apply({photo}, request,
-                                          [&outcome](qsizetype, const IPTCPhotoWriter::Outcome& done) { outcome = done; });
+            IPTCReaderPool(options).apply(
+                {photo}, request, [&outcome](qsizetype, const IPTCPhotoWriter::Outcome& done) { outcome = done; });
             for (std::thread& killer : killers)
                 killer.join();
             const QByteArray now = ReadAll(photo);
@@ -373,7 +416,8 @@ private slots:
     {
         const QString photo = copy(TAGWELL_TEST_DATA "/blank.jpg", "photo.jpg");
         const QByteArray before = ReadAll(photo);
-        for (const char* name : {".photo.jpg.tagwell-1f2e", ".photo.jpg.tagwell-", ".other.jpg.tagwell-1", "x.tagwell-2"})
+        for (const char* name :
+             {".photo.jpg.tagwell-1f2e", ".photo.jpg.tagwell-", ".other.jpg.tagwell-1", "x.tagwell-2"})
             QVERIFY(QFile(dir->filePath(name)).open(QIODevice::WriteOnly));
         IPTCPhotoWriter::removeLeftovers(photo);
         QCOMPARE(Entries(dir->path()),

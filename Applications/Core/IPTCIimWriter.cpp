@@ -106,14 +106,12 @@ bool IPTCIimWriter::writes(int controlId)
            controlId != IPTCFieldId::kSubjectCode;
 }
 
-bool IPTCIimWriter::encode(const std::string& records, const IPTCFieldValues& values, std::string& out,
-                           QString* cause)
+bool IPTCIimWriter::encode(const std::string& records, const IPTCFieldValues& values, std::string& out, QString* cause)
 {
     Exiv2::IptcData iptc;
     try {
-        if (!records.empty() &&
-            Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte*>(records.data()),
-                                      uint32_t(records.size())) != 0) {
+        if (!records.empty() && Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte*>(records.data()),
+                                                          uint32_t(records.size())) != 0) {
             if (cause)
                 *cause = Texts::tr("Its IPTC records are damaged.");
             return false;
@@ -129,7 +127,8 @@ bool IPTCIimWriter::encode(const std::string& records, const IPTCFieldValues& va
             if (!writes(id))
                 continue;
             const UIControlInfo* info = IPTCFieldCatalogue::find(id);
-            const auto position = std::find(std::begin(kSupplementalCategoryIds), std::end(kSupplementalCategoryIds), id);
+            const auto position = std::find(std::begin(kSupplementalCategoryIds), std::end(kSupplementalCategoryIds),
+                                            id);
             if (position != std::end(kSupplementalCategoryIds)) {
                 const size_t index = size_t(position - std::begin(kSupplementalCategoryIds));
                 if (categories.size() <= index)
@@ -161,7 +160,8 @@ bool IPTCIimWriter::encode(const std::string& records, const IPTCFieldValues& va
     }
 }
 
-bool IPTCIimWriter::resources(const std::string& irb, const std::string& records, std::string& out, QString* cause)
+bool IPTCIimWriter::resources(const std::string& irb, const std::string& records, std::string& out, QString* cause,
+                              bool whereItWas)
 {
     const auto damaged = [cause] {
         if (cause)
@@ -171,19 +171,23 @@ bool IPTCIimWriter::resources(const std::string& irb, const std::string& records
     std::vector<Resource> blocks;
     if (!SplitResources(irb, blocks))
         return damaged();
-    std::string withIptc;
-    try {
-        // exiv2 puts the records in as the IPTC resource (0x0404), the
-        // others as they were.
-        Exiv2::IptcData iptc;
-        if (Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte*>(records.data()),
-                                      uint32_t(records.size())) != 0)
+    const bool hadIptc = std::any_of(blocks.begin(), blocks.end(),
+                                     [](const Resource& block) { return block.id == kIptcResource; });
+    std::string withIptc = irb;
+    if (!whereItWas || hadIptc) {
+        try {
+            // exiv2 puts the records in as the IPTC resource (0x0404), the
+            // others as they were.
+            Exiv2::IptcData iptc;
+            if (Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte*>(records.data()),
+                                          uint32_t(records.size())) != 0)
+                return damaged();
+            const Exiv2::DataBuf block = Exiv2::Photoshop::setIptcIrb(reinterpret_cast<const Exiv2::byte*>(irb.data()),
+                                                                      long(irb.size()), iptc);
+            withIptc.assign(reinterpret_cast<const char*>(block.pData_), size_t(block.size_));
+        } catch (const std::exception&) {
             return damaged();
-        const Exiv2::DataBuf block = Exiv2::Photoshop::setIptcIrb(
-            reinterpret_cast<const Exiv2::byte*>(irb.data()), long(irb.size()), iptc);
-        withIptc.assign(reinterpret_cast<const char*>(block.pData_), size_t(block.size_));
-    } catch (const std::exception&) {
-        return damaged();
+        }
     }
     // Photoshop's digest (0x0425) of the IPTC resource as now written:
     // exiv2 leaves it as it was, and a stale digest makes readers that
@@ -191,19 +195,22 @@ bool IPTCIimWriter::resources(const std::string& irb, const std::string& records
     blocks.clear();
     if (!SplitResources(withIptc, blocks))
         return damaged();
-    const auto iptcBlock =
-        std::find_if(blocks.begin(), blocks.end(), [](const Resource& block) { return block.id == kIptcResource; });
-    if (iptcBlock == blocks.end())
+    const auto iptcBlock = std::find_if(blocks.begin(), blocks.end(),
+                                        [](const Resource& block) { return block.id == kIptcResource; });
+    std::string data = records;
+    if (iptcBlock != blocks.end()) {
+        // The resource's data: after "8BIM", the ID, the padded name and the size.
+        const std::string& whole = iptcBlock->whole;
+        size_t name = 1 + static_cast<unsigned char>(whole[6]);
+        name += name % 2;
+        const size_t sizeAt = 6 + name;
+        size_t size = 0;
+        for (size_t i = 0; i < 4; ++i)
+            size = size << 8 | static_cast<unsigned char>(whole[sizeAt + i]);
+        data = whole.substr(sizeAt + 4, size);
+    } else if (!whereItWas) {
         return damaged();
-    // The resource's data: after "8BIM", the ID, the padded name and the size.
-    const std::string& whole = iptcBlock->whole;
-    size_t name = 1 + static_cast<unsigned char>(whole[6]);
-    name += name % 2;
-    const size_t sizeAt = 6 + name;
-    size_t size = 0;
-    for (size_t i = 0; i < 4; ++i)
-        size = size << 8 | static_cast<unsigned char>(whole[sizeAt + i]);
-    const std::string data = whole.substr(sizeAt + 4, size);
+    }
     const std::string digest =
         QCryptographicHash::hash(QByteArray::fromStdString(data), QCryptographicHash::Md5).toStdString();
     out.clear();

@@ -22,6 +22,7 @@
 #include "IPTCIimWriter.h"
 #include "IPTCMessages.h"
 #include "IPTCPhotoReader.h"
+#include "IPTCReaderMessage.h"
 #include "IPTCReconciliation.h"
 #include "IPTCStagedFile.h"
 #include "IPTCStringConversion.h"
@@ -110,13 +111,12 @@ void SetXmp(XMPMetaFile& meta, const Values& values)
 
 // The photo's Exif (TIFF bytes) with the tags set, by exiv2: in place
 // where the new texts fit, laid out anew otherwise.
-bool SetExif(const std::string& tiff, const std::map<std::string, std::string>& tags, std::string& out,
-             QString* cause)
+bool SetExif(const std::string& tiff, const std::map<std::string, std::string>& tags, std::string& out, QString* cause)
 {
     try {
         Exiv2::ExifData exif;
-        const Exiv2::ByteOrder order =
-            Exiv2::ExifParser::decode(exif, reinterpret_cast<const Exiv2::byte*>(tiff.data()), uint32_t(tiff.size()));
+        const Exiv2::ByteOrder order = Exiv2::ExifParser::decode(
+            exif, reinterpret_cast<const Exiv2::byte*>(tiff.data()), uint32_t(tiff.size()));
         for (const auto& [key, value] : tags)
             exif[key] = value;
         out = tiff;
@@ -137,10 +137,15 @@ bool SetExif(const std::string& tiff, const std::map<std::string, std::string>& 
 // out anew, only the offsets that say where things are may differ.
 bool SameExifBut(const std::string& before, const std::string& after, const std::map<std::string, std::string>& tags)
 {
-    static const std::set<std::string> offsets = {
-        "Exif.Image.ExifTag",        "Exif.Image.GPSTag",          "Exif.Photo.InteroperabilityTag",
-        "Exif.Thumbnail.JPEGInterchangeFormat", "Exif.Image.StripOffsets", "Exif.Thumbnail.StripOffsets",
-        "Exif.Photo.MakerNote",      "Exif.MakerNote.Offset",      "Exif.MakerNote.ByteOrder"};
+    static const std::set<std::string> offsets = {"Exif.Image.ExifTag",
+                                                  "Exif.Image.GPSTag",
+                                                  "Exif.Photo.InteroperabilityTag",
+                                                  "Exif.Thumbnail.JPEGInterchangeFormat",
+                                                  "Exif.Image.StripOffsets",
+                                                  "Exif.Thumbnail.StripOffsets",
+                                                  "Exif.Photo.MakerNote",
+                                                  "Exif.MakerNote.Offset",
+                                                  "Exif.MakerNote.ByteOrder"};
     try {
         Exiv2::ExifData a, b;
         Exiv2::ExifParser::decode(a, reinterpret_cast<const Exiv2::byte*>(before.data()), uint32_t(before.size()));
@@ -157,7 +162,8 @@ bool SameExifBut(const std::string& before, const std::string& after, const std:
         const Exiv2::DataBuf thumbA = Exiv2::ExifThumbC(a).copy();
         const Exiv2::DataBuf thumbB = Exiv2::ExifThumbC(b).copy();
         const bool sameThumb = thumbA.size_ == thumbB.size_ &&
-                               (thumbA.size_ == 0 || std::memcmp(thumbA.pData_, thumbB.pData_, size_t(thumbA.size_)) == 0);
+                               (thumbA.size_ == 0 ||
+                                std::memcmp(thumbA.pData_, thumbB.pData_, size_t(thumbA.size_)) == 0);
         return sameThumb && rest(a) == rest(b);
     } catch (const std::exception&) {
         return false;
@@ -224,8 +230,9 @@ Built BuildJpeg(const QByteArray& content, const Values& values, bool hasIim)
         XpPhotoReader::ReadMemory(data, size_t(content.size()), blocks, error);
         std::string records, irb;
         QString cause;
-        if (!IPTCIimWriter::encode(blocks.iim.substr(0, blocks.iimFirstBlock ? blocks.iimFirstBlock : blocks.iim.size()),
-                                   iimValues, records, &cause) ||
+        if (!IPTCIimWriter::encode(
+                blocks.iim.substr(0, blocks.iimFirstBlock ? blocks.iimFirstBlock : blocks.iim.size()), iimValues,
+                records, &cause) ||
             !IPTCIimWriter::resources(payload(photoshop, XpJpegLayout::PhotoshopSignature()), records, irb, &cause))
             return {{}, cause};
         if (XpJpegLayout::PhotoshopSignature().size() + irb.size() > XpJpegLayout::kMaxPayload)
@@ -294,6 +301,128 @@ Built BuildJpeg(const QByteArray& content, const Values& values, bool hasIim)
     return {out, {}};
 }
 
+// A TIFF's tags and image data through exiv2, for comparing a rewritten
+// file with its original.
+struct TiffParts {
+    std::vector<std::string> tags; // every tag but the metadata blocks and the offsets, as text
+    QByteArray image; // the strips' or tiles' bytes, in order
+    bool ok = false;
+};
+
+TiffParts ReadTiffParts(const QByteArray& content)
+{
+    static const std::set<std::string> skipped = {"Exif.Image.XMLPacket",
+                                                  "Exif.Image.IPTCNAA",
+                                                  "Exif.Image.ImageResources",
+                                                  "Exif.Image.StripOffsets",
+                                                  "Exif.Image.TileOffsets",
+                                                  "Exif.Image.ExifTag",
+                                                  "Exif.Image.GPSTag",
+                                                  "Exif.Photo.InteroperabilityTag",
+                                                  "Exif.Thumbnail.JPEGInterchangeFormat",
+                                                  "Exif.Photo.MakerNote",
+                                                  "Exif.MakerNote.Offset",
+                                                  "Exif.MakerNote.ByteOrder"};
+    TiffParts parts;
+    try {
+        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(content.constData()),
+                                               long(content.size()));
+        image->readMetadata();
+        const Exiv2::ExifData& exif = image->exifData();
+        for (const auto& datum : exif) {
+            if (!skipped.count(datum.key()))
+                parts.tags.push_back(datum.key() + "=" + std::to_string(datum.typeId()) + ":" + datum.toString());
+        }
+        std::sort(parts.tags.begin(), parts.tags.end());
+        for (const auto& [offsetsKey, countsKey] : {std::pair("Exif.Image.StripOffsets", "Exif.Image.StripByteCounts"),
+                                                    std::pair("Exif.Image.TileOffsets", "Exif.Image.TileByteCounts")}) {
+            const auto offsets = exif.findKey(Exiv2::ExifKey(offsetsKey));
+            const auto counts = exif.findKey(Exiv2::ExifKey(countsKey));
+            if (offsets == exif.end() || counts == exif.end() || offsets->count() != counts->count())
+                continue;
+            for (long i = 0; i < offsets->count(); ++i) {
+                const qint64 at = qint64(offsets->toLong(i)), size = qint64(counts->toLong(i));
+                if (at < 0 || size < 0 || at + size > content.size())
+                    return parts;
+                parts.image += content.mid(qsizetype(at), qsizetype(size));
+            }
+        }
+        parts.ok = !parts.image.isEmpty();
+    } catch (const std::exception&) {
+    }
+    return parts;
+}
+
+// The TIFF with its XMP (700), IPTC (33723) and Photoshop resources
+// (34377), and where asked Exif's three texts, set by exiv2.
+Built BuildTiff(const QByteArray& content, const Values& values, bool hasIim, const IPTCPhotoData& before)
+{
+    try {
+        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(content.constData()),
+                                               long(content.size()));
+        image->readMetadata();
+        XMPMetaFile meta;
+        if (!image->xmpPacket().empty()) {
+            const XpError loaded = meta.LoadPacket(image->xmpPacket());
+            if (!loaded.ok())
+                return {{}, IPTCMessages::cause(loaded)};
+        }
+        SetXmp(meta, values);
+        std::string packet;
+        if (!meta.SerializePacket(packet, size_t(IPTCReaderMessage::kMaxFrameBytes)))
+            return {{}, IPTCMessages::cause(XpError(XpErrorCode::XmpNotSerializable))};
+        image->setXmpPacket(packet);
+        image->writeXmpFromPacket(true);
+
+        Values iimValues;
+        for (const auto& [id, items] : values) {
+            if (IPTCIimWriter::writes(id))
+                iimValues[id] = items;
+        }
+        if (hasIim || !iimValues.empty()) {
+            XpPhotoBlocks blocks;
+            XpError error;
+            XpPhotoReader::ReadMemory(reinterpret_cast<const unsigned char*>(content.constData()),
+                                      size_t(content.size()), blocks, error);
+            std::string records;
+            QString cause;
+            if (!IPTCIimWriter::encode(blocks.iim, iimValues, records, &cause))
+                return {{}, cause};
+            Exiv2::IptcData iptc;
+            Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte*>(records.data()),
+                                      uint32_t(records.size()));
+            image->setIptcData(iptc);
+            // Photoshop's resources, where the TIFF has them, with the
+            // digest of the new records.
+            Exiv2::ExifData& exif = image->exifData();
+            const auto resources = exif.findKey(Exiv2::ExifKey("Exif.Image.ImageResources"));
+            if (resources != exif.end()) {
+                std::string irb(size_t(resources->size()), '\0');
+                resources->copy(reinterpret_cast<Exiv2::byte*>(irb.data()), Exiv2::invalidByteOrder);
+                std::string updated;
+                if (!IPTCIimWriter::resources(irb, records, updated, &cause, true))
+                    return {{}, cause};
+                Exiv2::DataValue value(reinterpret_cast<const Exiv2::byte*>(updated.data()), long(updated.size()),
+                                       Exiv2::invalidByteOrder, Exiv2::undefined);
+                resources->setValue(&value);
+            }
+        }
+        for (const auto& [id, key] : kExifTags) {
+            const auto value = values.find(id);
+            if (value != values.end() && before.exif.count(id) &&
+                !before.exif.at(id).join(QString()).trimmed().isEmpty())
+                image->exifData()[key] = value->second.join(", ").toStdString();
+        }
+        image->writeMetadata();
+        Exiv2::BasicIo& io = image->io();
+        io.seek(0, Exiv2::BasicIo::beg);
+        const Exiv2::DataBuf written = io.read(long(io.size()));
+        return {QByteArray(reinterpret_cast<const char*>(written.pData_), qsizetype(written.size_)), {}};
+    } catch (const std::exception&) {
+        return {{}, Texts::tr("exiv2 could not write this TIFF.")};
+    }
+}
+
 // Only the replaced blocks differ: every other segment and the image data
 // are the original's, byte for byte.
 bool KeepsTheRest(const QByteArray& before, const QByteArray& after, bool exifReplaced)
@@ -322,7 +451,7 @@ bool KeepsTheRest(const QByteArray& before, const QByteArray& after, bool exifRe
 
 struct Read {
     QByteArray content;
-    struct stat info {};
+    struct stat info { };
     QString cause;
 };
 
@@ -417,17 +546,18 @@ IPTCPhotoWriter::Outcome IPTCPhotoWriter::apply(const QString& path, const Reque
         return outcome;
     };
 
+    // A run killed between naming its new file and swapping it in left it
+    // beside the photo; it goes before anything else is written.
+    if (!request.dryRun)
+        removeLeftovers(path);
     const Read photo = ReadWhole(path);
     if (!photo.cause.isEmpty())
         return skip(photo.cause);
     const bool raw = isRawName(path);
     const XpFileKind kind = XpFileKindOf(reinterpret_cast<const unsigned char*>(photo.content.constData()),
                                          size_t(std::min<qsizetype>(photo.content.size(), kXpFileKindHeadBytes)));
-    if (!raw && kind != XpFileKind::Jpeg) {
-        if (kind == XpFileKind::Tiff)
-            return skip(Texts::tr("Tagwell does not write into TIFF photos yet."));
+    if (!raw && kind != XpFileKind::Jpeg && kind != XpFileKind::Tiff)
         return skip(IPTCMessages::cause(XpError(XpErrorCode::NotAPhoto)));
-    }
 
     // What the photo (or its sidecar) carries now, by the MWG rule.
     outcome.written = raw ? sidecarPath(path) : path;
@@ -481,6 +611,26 @@ IPTCPhotoWriter::Outcome IPTCPhotoWriter::apply(const QString& path, const Reque
         if (!meta.Serialize(document))
             return skip(IPTCMessages::cause(XpError(XpErrorCode::XmpNotSerializable)));
         bytes = QByteArray::fromStdString(document);
+    } else if (kind == XpFileKind::Tiff) {
+        const Built built = BuildTiff(photo.content, values, before.hasIim, before);
+        if (!built.cause.isEmpty())
+            return skip(built.cause);
+        bytes = built.bytes;
+        const TiffParts old = ReadTiffParts(photo.content), now = ReadTiffParts(bytes);
+        if (!old.ok || !now.ok || old.image != now.image)
+            return skip(Texts::tr("Writing it would change its image data."));
+        std::vector<std::string> oldTags = old.tags, newTags = now.tags;
+        const auto changedText = [&](const std::string& tag) {
+            for (const auto& [id, key] : kExifTags) {
+                if (values.count(id) && tag.rfind(std::string(key) + "=", 0) == 0)
+                    return true;
+            }
+            return false;
+        };
+        oldTags.erase(std::remove_if(oldTags.begin(), oldTags.end(), changedText), oldTags.end());
+        newTags.erase(std::remove_if(newTags.begin(), newTags.end(), changedText), newTags.end());
+        if (oldTags != newTags)
+            return skip(Texts::tr("Writing it would change more than its metadata."));
     } else {
         const Built built = BuildJpeg(photo.content, values, before.hasIim);
         if (!built.cause.isEmpty())

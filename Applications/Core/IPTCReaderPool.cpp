@@ -228,9 +228,9 @@ int CoreCount()
 
 // Hands each file's frame to the helpers and gives each reply, in the files'
 // order, as it comes; a helper that ends gives the file it was on its cause.
-bool RunFrames(const IPTCReaderPool::Options& options, qsizetype count, const std::function<QByteArray(qsizetype)>& frame,
-               const Valid& valid, const std::function<void(qsizetype, const Reply&)>& deliver, int queue,
-               const std::atomic<bool>* cancel)
+bool RunFrames(const IPTCReaderPool::Options& options, qsizetype count,
+               const std::function<QByteArray(qsizetype)>& frame, const Valid& valid,
+               const std::function<void(qsizetype, const Reply&)>& deliver, int queue, const std::atomic<bool>* cancel)
 {
     if (::access(options.program.constData(), X_OK) != 0) {
         const XpError cause(XpErrorCode::ReaderMissing, 0, options.program.toStdString());

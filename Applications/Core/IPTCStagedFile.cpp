@@ -99,8 +99,8 @@ bool IPTCStagedFile::replace(const QString& path, const QByteArray& bytes, const
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return Fail(cause, SystemCause(errno));
         staged = "." + name.left(200) + ".tagwell-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-        out = XpFd(::openat(folder.get(), staged.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW,
-                            0600));
+        out = XpFd(
+            ::openat(folder.get(), staged.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (!out.ok())
             return Fail(cause, SystemCause(errno));
     }
@@ -137,8 +137,9 @@ bool IPTCStagedFile::replace(const QString& path, const QByteArray& bytes, const
     {
         QByteArray back(bytes.size(), Qt::Uninitialized);
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(out.get());
-        const XpFd reader(staged.isEmpty() ? ::open(self.constData(), O_RDONLY | O_CLOEXEC)
-                                           : ::openat(folder.get(), staged.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        const XpFd reader(staged.isEmpty()
+                              ? ::open(self.constData(), O_RDONLY | O_CLOEXEC)
+                              : ::openat(folder.get(), staged.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         char extra;
         if (!reader.ok() || !XpReadAll(reader.get(), back.data(), size_t(back.size())) || back != bytes ||
             ::read(reader.get(), &extra, 1) != 0)

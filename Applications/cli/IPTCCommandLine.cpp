@@ -742,9 +742,9 @@ int IPTCCommandLine::apply(const QStringList& arguments)
         allCarry = allCarry && outcome.status != IPTCPhotoWriter::Status::Skipped;
         updated += outcome.status == IPTCPhotoWriter::Status::Updated;
         skipped += outcome.status == IPTCPhotoWriter::Status::Skipped;
-        const QString status = outcome.status == IPTCPhotoWriter::Status::Updated   ? QString("updated")
+        const QString status = outcome.status == IPTCPhotoWriter::Status::Updated     ? QString("updated")
                                : outcome.status == IPTCPhotoWriter::Status::Unchanged ? QString("unchanged")
-                                                                                       : QString("skipped");
+                                                                                      : QString("skipped");
         if (json) {
             QJsonArray fields;
             for (const IPTCPhotoWriter::Change& change : outcome.changes) {
@@ -784,11 +784,10 @@ int IPTCCommandLine::apply(const QStringList& arguments)
     } else if (!photos.isEmpty()) {
         const QLocale locale = IPTCLanguage::textLocale();
         const QString allPhotos = tr("%Ln photo(s)", nullptr, int(photos.size()));
-        const QString tally =
-            request.dryRun ? tr("%1 of %2 would be updated; %3 skipped.", nullptr, int(updated))
-                                 .arg(locale.toString(updated), allPhotos, locale.toString(skipped))
-                           : tr("%1 of %2 updated; %3 skipped.", nullptr, int(updated))
-                                 .arg(locale.toString(updated), allPhotos, locale.toString(skipped));
+        const QString tally = request.dryRun ? tr("%1 of %2 would be updated; %3 skipped.", nullptr, int(updated))
+                                                   .arg(locale.toString(updated), allPhotos, locale.toString(skipped))
+                                             : tr("%1 of %2 updated; %3 skipped.", nullptr, int(updated))
+                                                   .arg(locale.toString(updated), allPhotos, locale.toString(skipped));
         print(m_err, tally + "\n");
     }
     return allCarry ? 0 : 1;
