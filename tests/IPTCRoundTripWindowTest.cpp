@@ -18,6 +18,8 @@
 
 #include "AppHarness.h"
 #include "CartFixture.h"
+#include "ExternalTool.h"
+#include "IPTCAlert.h"
 #include "IPTCCardImportWindowController.h"
 #include "IPTCCheckPhotosWindowController.h"
 #include "IPTCExportFileCartWindowController.h"
@@ -30,6 +32,12 @@
 #include "SysfsTree.h"
 
 namespace {
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void Write(const QString& path, const QByteArray& content)
 {
@@ -254,6 +262,96 @@ private slots:
         QCOMPARE(window.summary()->text(), QString("Check cancelled: 3 of 6 photos checked."));
         QTest::qWait(100);
         QVERIFY(!window.table()->item(0, 3));
+    }
+
+    // The photos that differ get the preset after one question; the table
+    // is checked again and says so.
+    void applyToDifferingPhotos()
+    {
+        const QString ok = work->filePath("ok.jpg"), changed = work->filePath("changed.jpg");
+        QFile::copy(TAGWELL_TEST_DATA "/blank.jpg", ok);
+        QFile::copy(TAGWELL_TEST_DATA "/blank.jpg", changed);
+        for (const QString& photo : {ok, changed})
+            QFile(photo).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(QProcess::execute("exiftool", {"-q", "-overwrite_original", "-XMP-photoshop:Headline=Hello",
+                                                "-XMP-photoshop:City=Oslo", ok}),
+                 0);
+        QCOMPARE(QProcess::execute("exiftool", {"-q", "-overwrite_original", "-XMP-photoshop:Headline=Bye", changed}),
+                 0);
+        const QByteArray okBytes = Read(ok);
+        IPTCCheckPhotosWindowController window(IPTCCart(),
+                                               {{IPTCFieldId::kHeadline, "Hello"}, {IPTCFieldId::kCity, "Oslo"}});
+        QSignalSpy checked(&window, &IPTCCheckPhotosWindowController::checkFinished);
+        QSignalSpy applied(&window, &IPTCCheckPhotosWindowController::applyFinished);
+        window.addPaths({work->path()});
+        QVERIFY(checked.wait(20000));
+        QVERIFY(window.applyButton()->isEnabled());
+
+        // Answered No: nothing is written.
+        IPTCAlert::queueAnswer(IPTCAlert::Button::Cancel);
+        QTest::mouseClick(window.applyButton(), Qt::LeftButton);
+        QCOMPARE(IPTCAlert::takeShownMessages(), QStringList{"Write the preset into 1 differing photo?"});
+        QVERIFY(IPTCAlert::lastInformativeText().startsWith("Fields that will change: Headline, City."));
+        QVERIFY(!window.isApplying());
+
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
+        QTest::mouseClick(window.applyButton(), Qt::LeftButton);
+        QVERIFY(applied.wait(30000));
+        QCOMPARE(IPTCAlert::takeShownMessages(),
+                 (QStringList{"Write the preset into 1 differing photo?", "1 of 1 photo updated."}));
+        QVERIFY(checked.wait(20000));
+        QCOMPARE(window.table()->item(0, 0)->text(), QString("OK"));
+        QCOMPARE(window.table()->item(0, 1)->text(), QString("OK"));
+        QVERIFY(!window.applyButton()->isEnabled());
+        QCOMPARE(QString::fromStdString(ExiftoolTag(changed.toStdString(), "XMP-photoshop:Headline")),
+                 QString("Hello"));
+        QCOMPARE(Read(ok), okBytes);
+    }
+
+    // Writing shows its progress; Cancel stops it between photos, and every
+    // photo is the old one or the new one whole.
+    void applyShowsProgressAndCancels()
+    {
+        QTemporaryDir shots;
+        QList<QByteArray> before;
+        for (int i = 0; i < 6; ++i) {
+            const QString photo = shots.filePath(QString("IMG_%1.jpg").arg(i));
+            Write(photo, Read(TAGWELL_TEST_DATA "/blank.jpg"));
+            QCOMPARE(QProcess::execute("exiftool", {"-q", "-overwrite_original", "-XMP-photoshop:Headline=Old", photo}),
+                     0);
+            before << Read(photo);
+        }
+        IPTCCheckPhotosWindowController window(IPTCCart(), {{IPTCFieldId::kHeadline, "New"}});
+        QSignalSpy checked(&window, &IPTCCheckPhotosWindowController::checkFinished);
+        window.show();
+        window.addPaths({shots.path()});
+        QVERIFY(checked.wait(20000));
+        IPTCReaderPool::Options options = IPTCReaderPool::writerOptions();
+        options.jobs = 1;
+        options.queue = 1;
+        options.onHandOver = [](pid_t helper, qsizetype index) {
+            if (index == 3)
+                ::kill(helper, SIGSTOP);
+        };
+        window.setWriterOptions(options);
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
+        QTest::mouseClick(window.applyButton(), Qt::LeftButton);
+        QTRY_COMPARE(window.progress()->value(), 3);
+        QVERIFY(window.isApplying());
+        QVERIFY(window.progress()->isVisible() && window.cancelButton()->isVisible());
+        QCOMPARE(window.summary()->text(), QString("Writing 4 of 6 photos…"));
+        IPTCAlert::queueAnswer(IPTCAlert::Button::OK);
+        QTest::mouseClick(window.cancelButton(), Qt::LeftButton);
+        QVERIFY(!window.isApplying());
+        QCOMPARE(IPTCAlert::lastInformativeText(), QString());
+        QCOMPARE(IPTCAlert::takeShownMessages().last(), QString("Writing cancelled: 3 of 6 photos updated."));
+        for (int i = 0; i < 6; ++i) {
+            const QByteArray now = Read(shots.filePath(QString("IMG_%1.jpg").arg(i)));
+            QCOMPARE(now == before[i], i >= 3);
+        }
+        QCOMPARE(QDir(shots.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 6);
+        QVERIFY(checked.wait(20000));
     }
 
     // The File menu's items do what the footer's buttons do, and are on

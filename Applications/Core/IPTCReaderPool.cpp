@@ -461,6 +461,14 @@ bool IPTCReaderPool::apply(const QStringList& paths, const IPTCPhotoWriter::Requ
     return RunFrames(m_options, paths.size(), frame, valid, deliver, 1, cancel);
 }
 
+IPTCReaderPool::Options IPTCReaderPool::writerOptions()
+{
+    Options options;
+    options.memoryBytes = quint64(3) << 30;
+    options.seconds = 120;
+    return options;
+}
+
 IPTCPhotoData IPTCReaderPool::readOne(const QString& path, const QList<int>* only)
 {
     Options options;

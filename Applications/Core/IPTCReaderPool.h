@@ -60,6 +60,10 @@ public:
     bool apply(const QStringList& paths, const IPTCPhotoWriter::Request& request, const Applied& done,
                const std::atomic<bool>* cancel = nullptr);
 
+    // The limits of helpers that write: a whole photo in memory, and time
+    // for a slow card.
+    static Options writerOptions();
+
     // One file, in one helper.
     static IPTCPhotoData readOne(const QString& path, const QList<int>* only = nullptr);
     // The helper installed beside the running program.

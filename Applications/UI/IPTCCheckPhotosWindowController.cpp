@@ -77,7 +77,8 @@ IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(IPTCCart cart, 
       m_progress(new QProgressBar(this)),
       m_cancel(new QPushButton(tr("Cancel"), this)),
       m_differencesOnly(new QCheckBox(tr("&Differences only"), this)),
-      m_saveReport(new QPushButton(tr("&Save Report…"), this))
+      m_saveReport(new QPushButton(tr("&Save Report…"), this)),
+      m_apply(new QPushButton(tr("&Apply to Differing Photos…"), this))
 {
     setWindowTitle(tr("Check Photos"));
     resize(760, 480);
@@ -116,7 +117,10 @@ IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(IPTCCart cart, 
     status->addWidget(m_cancel);
     m_differencesOnly->setToolTip(tr("Show only the fields and photos that differ from the preset"));
     m_saveReport->setEnabled(false);
+    m_apply->setEnabled(false);
+    m_apply->setToolTip(tr("Write the preset's fields into the photos that differ from it"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(m_apply, QDialogButtonBox::ActionRole);
     buttons->addButton(m_saveReport, QDialogButtonBox::ActionRole);
     top->addWidget(m_differencesOnly);
     auto* layout = new QVBoxLayout(this);
@@ -124,7 +128,8 @@ IPTCCheckPhotosWindowController::IPTCCheckPhotosWindowController(IPTCCart cart, 
     layout->addWidget(m_table, 1);
     layout->addLayout(status);
     layout->addWidget(buttons);
-    connect(m_cancel, &QPushButton::clicked, this, &IPTCCheckPhotosWindowController::stopChecking);
+    connect(m_cancel, &QPushButton::clicked, this, &IPTCCheckPhotosWindowController::stop);
+    connect(m_apply, &QPushButton::clicked, this, &IPTCCheckPhotosWindowController::applyToDiffering);
     m_refresh = new QTimer(this);
     m_refresh->setSingleShot(true);
     m_refresh->setInterval(100);
@@ -198,6 +203,7 @@ void IPTCCheckPhotosWindowController::stopChecking()
 void IPTCCheckPhotosWindowController::recheck()
 {
     stopChecking();
+    m_apply->setEnabled(false);
     QString cause;
     const IPTCFieldTexts preset = currentPreset(&cause);
     const QList<int> fields = IPTCPhotoCheck::comparedFields(preset);
@@ -383,6 +389,9 @@ void IPTCCheckPhotosWindowController::finish(bool complete)
     m_refresh->stop();
     m_progress->hide();
     m_cancel->hide();
+    m_apply->setEnabled(std::any_of(m_results.begin(), m_results.end(), [](const IPTCPhotoCheck::PhotoResult& result) {
+        return result.status == IPTCPhotoCheck::PhotoStatus::Differs;
+    }));
     if (complete)
         m_summary->setText(
             tr("%L1 of %Ln photo(s) carry every field of the preset unchanged.", nullptr, int(m_photos.size()))
@@ -391,4 +400,120 @@ void IPTCCheckPhotosWindowController::finish(bool complete)
         m_summary->setText(
             tr("Check cancelled: %L1 of %Ln photo(s) checked.", nullptr, int(m_photos.size())).arg(m_done));
     emit checkFinished();
+}
+
+void IPTCCheckPhotosWindowController::stop()
+{
+    if (!m_applying) {
+        stopChecking();
+        return;
+    }
+    // Photos being written when Cancel comes are either written whole or
+    // left as they were: nothing is swapped in before it is complete.
+    if (m_cancelled)
+        m_cancelled->store(true);
+    if (m_worker.joinable())
+        m_worker.join();
+    finishApply(false);
+}
+
+void IPTCCheckPhotosWindowController::applyToDiffering()
+{
+    if (m_checking || m_applying)
+        return;
+    QStringList photos;
+    QList<int> fields;
+    for (qsizetype column = 0; column < m_results.size(); ++column) {
+        const IPTCPhotoCheck::PhotoResult& result = m_results[column];
+        if (!m_checked.value(column) || result.status != IPTCPhotoCheck::PhotoStatus::Differs)
+            continue;
+        photos << result.path;
+        for (const IPTCPhotoCheck::FieldResult& field : result.fields) {
+            if (field.status != IPTCPhotoCheck::FieldStatus::Same && !fields.contains(field.id))
+                fields << field.id;
+        }
+    }
+    if (photos.isEmpty())
+        return;
+    std::sort(fields.begin(), fields.end());
+    QStringList labels;
+    for (int id : fields)
+        labels << IPTCFieldCatalogue::label(id);
+    if (IPTCAlert::run(tr("Write the preset into %n differing photo(s)?", nullptr, int(photos.size())),
+                       {IPTCAlert::Button::OK, IPTCAlert::Button::Cancel},
+                       tr("Fields that will change: %1. Each photo is written anew and replaces the original only "
+                          "once it is verified.")
+                           .arg(labels.join(", "))) != IPTCAlert::Button::OK)
+        return;
+    IPTCPhotoWriter::Request request;
+    request.preset = currentPreset(nullptr);
+    request.fields = fields;
+    m_applying = true;
+    m_applyPhotos = photos;
+    m_applyUpdated = 0;
+    m_applySkipped.clear();
+    m_done = 0;
+    m_apply->setEnabled(false);
+    m_progress->setRange(0, int(photos.size()));
+    m_progress->setValue(0);
+    m_progress->show();
+    m_cancel->show();
+    m_summary->setText(tr("Writing %L1 of %Ln photo(s)…", nullptr, int(photos.size())).arg(1));
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    m_cancelled = cancelled;
+    m_worker = std::thread([this, photos, request, cancelled, options = m_writerOptions] {
+        IPTCReaderPool pool(options);
+        const bool complete = pool.apply(
+            photos, request,
+            [&](qsizetype, const IPTCPhotoWriter::Outcome& outcome) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, outcome, cancelled] {
+                        if (!cancelled->load())
+                            showApplied(outcome);
+                    },
+                    Qt::QueuedConnection);
+            },
+            cancelled.get());
+        QMetaObject::invokeMethod(
+            this,
+            [this, complete, cancelled] {
+                if (!cancelled->load())
+                    finishApply(complete);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void IPTCCheckPhotosWindowController::showApplied(const IPTCPhotoWriter::Outcome& outcome)
+{
+    ++m_done;
+    if (outcome.status == IPTCPhotoWriter::Status::Updated)
+        ++m_applyUpdated;
+    else if (outcome.status == IPTCPhotoWriter::Status::Skipped)
+        m_applySkipped << tr("%1: %2").arg(QFileInfo(outcome.path).fileName(), outcome.cause);
+    m_progress->setValue(m_done);
+    m_summary->setText(tr("Writing %L1 of %Ln photo(s)…", nullptr, int(m_applyPhotos.size()))
+                           .arg(std::min(m_done + 1, int(m_applyPhotos.size()))));
+}
+
+void IPTCCheckPhotosWindowController::finishApply(bool complete)
+{
+    if (!m_applying)
+        return;
+    if (m_worker.joinable())
+        m_worker.join();
+    m_applying = false;
+    m_progress->hide();
+    m_cancel->hide();
+    // A helper stopped by Cancel may have left its new file beside a photo.
+    for (const QString& photo : m_applyPhotos)
+        IPTCPhotoWriter::removeLeftovers(photo);
+    const int count = int(m_applyPhotos.size());
+    const QString message =
+        complete ? tr("%L1 of %Ln photo(s) updated.", nullptr, count).arg(m_applyUpdated)
+                 : tr("Writing cancelled: %L1 of %Ln photo(s) updated.", nullptr, count).arg(m_applyUpdated);
+    IPTCAlert::inform(message, m_applySkipped.join("\n"));
+    emit applyFinished();
+    recheck();
 }

@@ -45,6 +45,13 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QCheckBox* differencesOnlyBox() const { return m_differencesOnly; }
     QPushButton* saveReportButton() const { return m_saveReport; }
+    QPushButton* applyButton() const { return m_apply; }
+    // Writes the preset into the photos that differ from it, after asking,
+    // with progress and Cancel, then checks them again.
+    void applyToDiffering();
+    // How photos are written; the next run uses them.
+    void setWriterOptions(const IPTCReaderPool::Options& options) { m_writerOptions = options; }
+    bool isApplying() const { return m_applying; }
     // Writes the verdicts so far: JSON when the name ends in .json, CSV
     // otherwise. False, with the cause, when it cannot be written.
     bool saveReport(const QString& path, QString* cause = nullptr) const;
@@ -57,10 +64,15 @@ public:
 signals:
     // A run ended, complete or cancelled.
     void checkFinished();
+    // Writing ended, complete or cancelled (the check that follows starts).
+    void applyFinished();
 
 private:
     void recheck();
     void stopChecking();
+    void stop();
+    void showApplied(const IPTCPhotoWriter::Outcome& outcome);
+    void finishApply(bool complete);
     void showResult(int column, const IPTCPhotoCheck::PhotoResult& result);
     void showProgress();
     void finish(bool complete);
@@ -77,6 +89,7 @@ private:
     QPushButton* m_cancel;
     QCheckBox* m_differencesOnly;
     QPushButton* m_saveReport;
+    QPushButton* m_apply;
     QList<IPTCPhotoCheck::PhotoResult> m_results; // by column; unchecked ones unreadable and empty
     QList<bool> m_checked;
     IPTCReaderPool::Options m_readerOptions;
@@ -87,4 +100,9 @@ private:
     QElapsedTimer m_shown; // when the count was last shown
     QTimer* m_refresh = nullptr; // shows the count a moment after it changed
     int m_good = 0;
+    IPTCReaderPool::Options m_writerOptions = IPTCReaderPool::writerOptions();
+    bool m_applying = false;
+    QStringList m_applyPhotos;
+    int m_applyUpdated = 0;
+    QStringList m_applySkipped; // "name: cause"
 };

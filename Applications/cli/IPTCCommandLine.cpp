@@ -702,11 +702,7 @@ int IPTCCommandLine::apply(const QStringList& arguments)
             return usage();
         request.lists = mode == "merge" ? IPTCPhotoWriter::Lists::Merge : IPTCPhotoWriter::Lists::Replace;
     }
-    // Writers hold a whole photo and wait for the disk: more memory and
-    // time than a reader, in the same kind of process.
-    IPTCReaderPool::Options writers;
-    writers.memoryBytes = quint64(3) << 30;
-    writers.seconds = 120;
+    IPTCReaderPool::Options writers = IPTCReaderPool::writerOptions();
     if (parser.isSet("jobs")) {
         bool number = false;
         writers.jobs = parser.value("jobs").toInt(&number);

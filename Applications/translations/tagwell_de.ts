@@ -479,6 +479,50 @@ Veröffentlicht unter der MIT-Lizenz</translation>
             <numerusform>Prüfung abgebrochen: %L1 von %Ln Fotos geprüft.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Apply to Differing Photos…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the preset&apos;s fields into the photos that differ from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Write the preset into %n differing photo(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields that will change: %1. Each photo is written anew and replaces the original only once it is verified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing %L1 of %Ln photo(s)…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln photo(s) updated.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing cancelled: %L1 of %Ln photo(s) updated.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IPTCCommandLine</name>
@@ -642,19 +686,6 @@ Exit-Status: 0 erledigt, 1 abgelehnt oder fehlgeschlagen, 2 falscher Aufruf.
             <numerusform>%1 von %2 weichen ab.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>  apply PRESET PHOTO write every field the preset fills (all but Preset Name,
-                     or those of --fields) into each photo: XMP, the IIM
-                     datasets with their digest, and Exif&apos;s description,
-                     artist and copyright where the photo has them; camera
-                     raw files get an XMP sidecar NAME.xmp instead; lists
-                     replace the photo&apos;s (--lists merge adds to them);
-                     each photo is written anew, verified and swapped in;
-                     --dry-run says what would change and writes nothing;
-                     --keep-date keeps the photos&apos; modification times
-</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>%1 of %2 would be updated; %3 skipped.</source>
         <translation type="unfinished">
@@ -668,6 +699,21 @@ Exit-Status: 0 erledigt, 1 abgelehnt oder fehlgeschlagen, 2 falscher Aufruf.
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>  apply PRESET PHOTO write every field the preset fills (all but Preset Name,
+                     or those of --fields) into each photo: XMP, the IIM
+                     datasets with their digest, and Exif&apos;s description,
+                     artist and copyright where the photo has them; camera
+                     raw files get an XMP sidecar NAME.xmp instead; lists
+                     replace the photo&apos;s (--lists merge adds to them);
+                     each photo is written anew, verified and swapped in;
+                     --dry-run says what would change and writes nothing;
+                     --keep-date keeps the photos&apos; modification times;
+                     photos are written N at a time with --jobs N, each
+                     in a helper process of its own
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1528,15 +1574,19 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tagwell does not write into TIFF photos yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Writing it would change more than its metadata.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read back, it would not carry %1 as written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exiv2 could not write this TIFF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing it would change its image data.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

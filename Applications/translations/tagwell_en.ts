@@ -65,6 +65,34 @@
             <numerusform>Check cancelled: %L1 of %Ln photos checked.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Write the preset into %n differing photo(s)?</source>
+        <translation>
+            <numerusform>Write the preset into %n differing photo?</numerusform>
+            <numerusform>Write the preset into %n differing photos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing %L1 of %Ln photo(s)…</source>
+        <translation>
+            <numerusform>Writing %L1 of %Ln photo…</numerusform>
+            <numerusform>Writing %L1 of %Ln photos…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln photo(s) updated.</source>
+        <translation>
+            <numerusform>%L1 of %Ln photo updated.</numerusform>
+            <numerusform>%L1 of %Ln photos updated.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Writing cancelled: %L1 of %Ln photo(s) updated.</source>
+        <translation>
+            <numerusform>Writing cancelled: %L1 of %Ln photo updated.</numerusform>
+            <numerusform>Writing cancelled: %L1 of %Ln photos updated.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IPTCCommandLine</name>
