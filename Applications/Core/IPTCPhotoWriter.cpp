@@ -427,25 +427,26 @@ Built BuildTiff(const QByteArray& content, const Values& values, bool hasIim, co
 // are the original's, byte for byte.
 bool KeepsTheRest(const QByteArray& before, const QByteArray& after, bool exifReplaced)
 {
-    const auto rest = [exifReplaced](const QByteArray& content, QByteArray& image) {
+    // Views into the two files, never copies: a photo is megabytes.
+    const auto rest = [exifReplaced](const QByteArray& content, QByteArrayView& image) {
         const auto* data = reinterpret_cast<const unsigned char*>(content.constData());
         std::vector<XpJpegSegment> segments;
         size_t imageOffset = 0;
         XpError error;
-        QList<QByteArray> kept;
+        QList<QByteArrayView> kept;
         if (!XpJpegLayout::Parse(data, size_t(content.size()), segments, imageOffset, error))
             return kept;
         for (const XpJpegSegment& segment : segments) {
             if (XpJpegLayout::IsXmp(data, segment) || XpJpegLayout::IsPhotoshop(data, segment) ||
                 (exifReplaced && XpJpegLayout::IsExif(data, segment)))
                 continue;
-            kept << content.mid(qsizetype(segment.offset), qsizetype(segment.size));
+            kept << QByteArrayView(content).sliced(qsizetype(segment.offset), qsizetype(segment.size));
         }
-        image = content.mid(qsizetype(imageOffset));
+        image = QByteArrayView(content).sliced(qsizetype(imageOffset));
         return kept;
     };
-    QByteArray imageBefore, imageAfter;
-    const QList<QByteArray> a = rest(before, imageBefore), b = rest(after, imageAfter);
+    QByteArrayView imageBefore, imageAfter;
+    const QList<QByteArrayView> a = rest(before, imageBefore), b = rest(after, imageAfter);
     return !imageBefore.isEmpty() && a == b && imageBefore == imageAfter;
 }
 

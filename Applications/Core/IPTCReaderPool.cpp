@@ -464,6 +464,9 @@ bool IPTCReaderPool::apply(const QStringList& paths, const IPTCPhotoWriter::Requ
 IPTCReaderPool::Options IPTCReaderPool::writerOptions()
 {
     Options options;
+    // A writer mostly waits for its file to reach the disk: two per core
+    // keep the disk and the cores busy.
+    options.jobs = 2 * CoreCount();
     options.memoryBytes = quint64(3) << 30;
     options.seconds = 120;
     return options;

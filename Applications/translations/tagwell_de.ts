@@ -481,46 +481,46 @@ Veröffentlicht unter der MIT-Lizenz</translation>
     </message>
     <message>
         <source>&amp;Apply to Differing Photos…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf abweichende Fotos an&amp;wenden…</translation>
     </message>
     <message>
         <source>Write the preset&apos;s fields into the photos that differ from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Felder der Vorgabe in die Fotos schreiben, die von ihr abweichen</translation>
     </message>
     <message numerus="yes">
         <source>Write the preset into %n differing photo(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Soll die Vorgabe in %n abweichendes Foto geschrieben werden?</numerusform>
+            <numerusform>Soll die Vorgabe in %n abweichende Fotos geschrieben werden?</numerusform>
         </translation>
     </message>
     <message>
         <source>Fields that will change: %1. Each photo is written anew and replaces the original only once it is verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu ändernde Felder: %1. Jedes Foto wird neu geschrieben und ersetzt das Original erst nach erfolgreicher Überprüfung.</translation>
     </message>
     <message numerus="yes">
         <source>Writing %L1 of %Ln photo(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Foto %L1 von %Ln wird geschrieben…</numerusform>
+            <numerusform>Foto %L1 von %Ln wird geschrieben…</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%L1 of %Ln photo(s) updated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%L1 von %Ln Foto aktualisiert.</numerusform>
+            <numerusform>%L1 von %Ln Fotos aktualisiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Writing cancelled: %L1 of %Ln photo(s) updated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Schreibvorgang abgebrochen: %L1 von %Ln Foto aktualisiert.</numerusform>
+            <numerusform>Schreibvorgang abgebrochen: %L1 von %Ln Fotos aktualisiert.</numerusform>
         </translation>
     </message>
 </context>
@@ -688,16 +688,16 @@ Exit-Status: 0 erledigt, 1 abgelehnt oder fehlgeschlagen, 2 falscher Aufruf.
     </message>
     <message numerus="yes">
         <source>%1 of %2 would be updated; %3 skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %2 würde aktualisiert; %3 übersprungen.</numerusform>
+            <numerusform>%1 von %2 würden aktualisiert; %3 übersprungen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 updated; %3 skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %2 wurde aktualisiert; %3 übersprungen.</numerusform>
+            <numerusform>%1 von %2 wurden aktualisiert; %3 übersprungen.</numerusform>
         </translation>
     </message>
     <message>
@@ -713,7 +713,19 @@ Exit-Status: 0 erledigt, 1 abgelehnt oder fehlgeschlagen, 2 falscher Aufruf.
                      photos are written N at a time with --jobs N, each
                      in a helper process of its own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  apply PRESET PHOTO schreibt jedes in der Vorgabe ausgefüllte Feld (alle
+                     außer Vorgabename oder nur die aus --fields) in jedes
+                     Foto: XMP, die IIM-Datensätze samt ihrer Prüfsumme sowie
+                     in Exif Beschreibung, Künstler und Copyright, sofern das
+                     Foto sie enthält; RAW-Dateien erhalten stattdessen eine
+                     XMP-Begleitdatei NAME.xmp; Listenfelder ersetzen die des
+                     Fotos (--lists merge ergänzt sie); jedes Foto wird neu
+                     geschrieben, überprüft und gegen das Original getauscht;
+                     --dry-run zeigt, was sich ändern würde, und schreibt
+                     nichts; --keep-date behält die Änderungszeiten der Fotos
+                     bei; mit --jobs N werden N Fotos gleichzeitig
+                     geschrieben, jedes in einem eigenen Hilfsprozess
+</translation>
     </message>
 </context>
 <context>
@@ -1321,11 +1333,11 @@ Exportieren ist nur auf Speicherkarten möglich, die in der Kamera formatiert wu
     <name>IPTCIimWriter</name>
     <message>
         <source>Its IPTC records are damaged.</source>
-        <translation type="unfinished">Die IPTC-Datensätze sind beschädigt.</translation>
+        <translation>Die IPTC-Datensätze sind beschädigt.</translation>
     </message>
     <message>
         <source>Its Photoshop resources are damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Photoshop-Ressourcen sind beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -1531,63 +1543,63 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>IPTCPhotoWriter</name>
     <message>
         <source>Its Exif block is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exif-Block ist beschädigt.</translation>
     </message>
     <message>
         <source>Its Photoshop resources span several segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Photoshop-Ressourcen verteilen sich auf mehrere Segmente.</translation>
     </message>
     <message>
         <source>Its XMP would be larger than one JPEG segment holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die XMP-Daten wären größer, als ein JPEG-Segment fassen kann.</translation>
     </message>
     <message>
         <source>Its Photoshop resources would be larger than one JPEG segment holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Photoshop-Ressourcen wären größer, als ein JPEG-Segment fassen kann.</translation>
     </message>
     <message>
         <source>Its other Exif tags would not stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die übrigen Exif-Tags würden nicht unverändert bleiben.</translation>
     </message>
     <message>
         <source>It is a link; Tagwell writes only the file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es handelt sich um eine Verknüpfung; Tagwell schreibt nur in die Datei selbst.</translation>
     </message>
     <message>
         <source>It is larger than any photo Tagwell writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als jedes Foto, in das Tagwell schreibt.</translation>
     </message>
     <message>
         <source>It is on a read-only volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei liegt auf einem schreibgeschützten Datenträger.</translation>
     </message>
     <message>
         <source>There is not enough free space beside it for the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die neue Datei ist neben der alten nicht genügend Speicherplatz frei.</translation>
     </message>
     <message>
         <source>It is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Its folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner der Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Writing it would change more than its metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben würde mehr als nur die Metadaten verändern.</translation>
     </message>
     <message>
         <source>Read back, it would not carry %1 as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zurücklesen enthielte die Datei das Feld „%1“ nicht so, wie es geschrieben wurde.</translation>
     </message>
     <message>
         <source>exiv2 could not write this TIFF.</source>
-        <translation type="unfinished"></translation>
+        <translation>exiv2 konnte diese TIFF-Datei nicht schreiben.</translation>
     </message>
     <message>
         <source>Writing it would change its image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben würde die Bilddaten verändern.</translation>
     </message>
 </context>
 <context>
@@ -1678,19 +1690,19 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>IPTCStagedFile</name>
     <message>
         <source>Its owner or group could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Besitzer oder Gruppe der Datei konnten nicht beibehalten werden: %1</translation>
     </message>
     <message>
         <source>Its extended attributes could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erweiterten Attribute der Datei konnten nicht beibehalten werden: %1</translation>
     </message>
     <message>
         <source>The new file did not read back as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Datei ließ sich nicht so zurücklesen, wie sie geschrieben wurde.</translation>
     </message>
     <message>
         <source>It was changed by another program meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde inzwischen von einem anderen Programm geändert.</translation>
     </message>
 </context>
 <context>

@@ -481,46 +481,46 @@ Publicado bajo la licencia MIT</translation>
     </message>
     <message>
         <source>&amp;Apply to Differing Photos…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aplicar a las fotos que difieren…</translation>
     </message>
     <message>
         <source>Write the preset&apos;s fields into the photos that differ from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir los campos del preajuste en las fotos que difieren de él</translation>
     </message>
     <message numerus="yes">
         <source>Write the preset into %n differing photo(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Escribir el preajuste en %n foto que difiere?</numerusform>
+            <numerusform>¿Escribir el preajuste en las %n fotos que difieren?</numerusform>
         </translation>
     </message>
     <message>
         <source>Fields that will change: %1. Each photo is written anew and replaces the original only once it is verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos que cambiarán: %1. Cada foto se escribe como un archivo nuevo y solo reemplaza a la original una vez verificada.</translation>
     </message>
     <message numerus="yes">
         <source>Writing %L1 of %Ln photo(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Escribiendo %L1 de %Ln foto…</numerusform>
+            <numerusform>Escribiendo %L1 de %Ln fotos…</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%L1 of %Ln photo(s) updated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fotos actualizadas: %L1 de %Ln.</numerusform>
+            <numerusform>Fotos actualizadas: %L1 de %Ln.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Writing cancelled: %L1 of %Ln photo(s) updated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Escritura cancelada: %L1 de %Ln foto actualizada.</numerusform>
+            <numerusform>Escritura cancelada: %L1 de %Ln fotos actualizadas.</numerusform>
         </translation>
     </message>
 </context>
@@ -691,16 +691,16 @@ Estado de salida: 0 hecho, 1 rechazado o fallido, 2 línea de comandos errónea.
     </message>
     <message numerus="yes">
         <source>%1 of %2 would be updated; %3 skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %2 se actualizaría; omitidas: %3.</numerusform>
+            <numerusform>%1 de %2 se actualizarían; omitidas: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 updated; %3 skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %2 se ha actualizado; omitidas: %3.</numerusform>
+            <numerusform>%1 de %2 se han actualizado; omitidas: %3.</numerusform>
         </translation>
     </message>
     <message>
@@ -716,7 +716,20 @@ Estado de salida: 0 hecho, 1 rechazado o fallido, 2 línea de comandos errónea.
                      photos are written N at a time with --jobs N, each
                      in a helper process of its own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  apply PRESET PHOTO escribe en cada foto todos los campos que rellena el
+                     preajuste (todos salvo Nombre del preajuste, o los de
+                     --fields): XMP, los conjuntos de datos IIM con su resumen
+                     y, si la foto los tiene, la descripción, el artista y el
+                     copyright de Exif; los archivos raw de cámara reciben en su
+                     lugar un archivo complementario XMP, NAME.xmp; las listas
+                     reemplazan a las de la foto (con --lists merge se añaden a
+                     ellas); cada foto se escribe como un archivo nuevo, se
+                     verifica y ocupa el lugar de la original; --dry-run indica
+                     qué cambiaría y no escribe nada; --keep-date conserva la
+                     fecha de modificación de las fotos; con --jobs N se
+                     escriben N fotos a la vez, cada una en su propio proceso
+                     auxiliar
+</translation>
     </message>
 </context>
 <context>
@@ -1324,11 +1337,11 @@ Solo se puede exportar a tarjetas de memoria formateadas en la cámara.</transla
     <name>IPTCIimWriter</name>
     <message>
         <source>Its IPTC records are damaged.</source>
-        <translation type="unfinished">Sus registros IPTC están dañados.</translation>
+        <translation>Sus registros IPTC están dañados.</translation>
     </message>
     <message>
         <source>Its Photoshop resources are damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus recursos de Photoshop están dañados.</translation>
     </message>
 </context>
 <context>
@@ -1534,63 +1547,63 @@ Do you want to replace it?</source>
     <name>IPTCPhotoWriter</name>
     <message>
         <source>Its Exif block is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su bloque Exif está dañado.</translation>
     </message>
     <message>
         <source>Its Photoshop resources span several segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus recursos de Photoshop ocupan varios segmentos.</translation>
     </message>
     <message>
         <source>Its XMP would be larger than one JPEG segment holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su XMP ocuparía más de lo que cabe en un segmento JPEG.</translation>
     </message>
     <message>
         <source>Its Photoshop resources would be larger than one JPEG segment holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus recursos de Photoshop ocuparían más de lo que cabe en un segmento JPEG.</translation>
     </message>
     <message>
         <source>Its other Exif tags would not stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus demás etiquetas Exif no se conservarían tal como están.</translation>
     </message>
     <message>
         <source>It is a link; Tagwell writes only the file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un enlace; Tagwell solo escribe en el propio archivo.</translation>
     </message>
     <message>
         <source>It is larger than any photo Tagwell writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es más grande que cualquier foto que Tagwell pueda escribir.</translation>
     </message>
     <message>
         <source>It is on a read-only volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está en un volumen de solo lectura.</translation>
     </message>
     <message>
         <source>There is not enough free space beside it for the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay espacio libre suficiente en su carpeta para el archivo nuevo.</translation>
     </message>
     <message>
         <source>It is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es de solo lectura.</translation>
     </message>
     <message>
         <source>Its folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su carpeta es de solo lectura.</translation>
     </message>
     <message>
         <source>Writing it would change more than its metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>La escritura cambiaría algo más que sus metadatos.</translation>
     </message>
     <message>
         <source>Read back, it would not carry %1 as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al releer el resultado, el campo «%1» no tendría el valor escrito.</translation>
     </message>
     <message>
         <source>exiv2 could not write this TIFF.</source>
-        <translation type="unfinished"></translation>
+        <translation>exiv2 no ha podido escribir este TIFF.</translation>
     </message>
     <message>
         <source>Writing it would change its image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>La escritura cambiaría sus datos de imagen.</translation>
     </message>
 </context>
 <context>
@@ -1681,19 +1694,19 @@ Do you want to replace it?</source>
     <name>IPTCStagedFile</name>
     <message>
         <source>Its owner or group could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conservar su propietario o grupo: %1</translation>
     </message>
     <message>
         <source>Its extended attributes could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido conservar sus atributos extendidos: %1</translation>
     </message>
     <message>
         <source>The new file did not read back as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al releer el archivo nuevo, no coincidía con lo escrito.</translation>
     </message>
     <message>
         <source>It was changed by another program meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras tanto, otro programa ha modificado el archivo.</translation>
     </message>
 </context>
 <context>

@@ -481,46 +481,46 @@ Publié sous licence MIT</translation>
     </message>
     <message>
         <source>&amp;Apply to Differing Photos…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appliquer aux photos différentes…</translation>
     </message>
     <message>
         <source>Write the preset&apos;s fields into the photos that differ from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les champs du préréglage dans les photos qui en diffèrent</translation>
     </message>
     <message numerus="yes">
         <source>Write the preset into %n differing photo(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Écrire le préréglage dans %n photo qui en diffère&#xa0;?</numerusform>
+            <numerusform>Écrire le préréglage dans les %n photos qui en diffèrent&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <source>Fields that will change: %1. Each photo is written anew and replaces the original only once it is verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs qui seront modifiés&#xa0;: %1. Chaque photo est réécrite dans un nouveau fichier, qui ne remplace l&apos;original qu&apos;une fois vérifié.</translation>
     </message>
     <message numerus="yes">
         <source>Writing %L1 of %Ln photo(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Écriture&#xa0;: %L1 sur %Ln photo…</numerusform>
+            <numerusform>Écriture&#xa0;: %L1 sur %Ln photos…</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%L1 of %Ln photo(s) updated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Photos mises à jour&#xa0;: %L1 sur %Ln.</numerusform>
+            <numerusform>Photos mises à jour&#xa0;: %L1 sur %Ln.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Writing cancelled: %L1 of %Ln photo(s) updated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Écriture annulée. Photos mises à jour&#xa0;: %L1 sur %Ln.</numerusform>
+            <numerusform>Écriture annulée. Photos mises à jour&#xa0;: %L1 sur %Ln.</numerusform>
         </translation>
     </message>
 </context>
@@ -695,16 +695,16 @@ Code de sortie&#xa0;: 0 réussite, 1 refus ou échec, 2 ligne de commande incorr
     </message>
     <message numerus="yes">
         <source>%1 of %2 would be updated; %3 skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %2 serait mise à jour&#xa0;; ignorées&#xa0;: %3.</numerusform>
+            <numerusform>%1 sur %2 seraient mises à jour&#xa0;; ignorées&#xa0;: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 updated; %3 skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %2 a été mise à jour&#xa0;; ignorées&#xa0;: %3.</numerusform>
+            <numerusform>%1 sur %2 ont été mises à jour&#xa0;; ignorées&#xa0;: %3.</numerusform>
         </translation>
     </message>
     <message>
@@ -720,7 +720,20 @@ Code de sortie&#xa0;: 0 réussite, 1 refus ou échec, 2 ligne de commande incorr
                      photos are written N at a time with --jobs N, each
                      in a helper process of its own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  apply PRESET PHOTO écrit chaque champ rempli par le préréglage (tous sauf Nom
+                     du préréglage, ou ceux de --fields) dans chaque photo&#xa0;:
+                     XMP, les jeux de données IIM avec leur empreinte, et la
+                     description, l&apos;auteur et le copyright Exif si la photo les
+                     contient&#xa0;; les fichiers RAW d&apos;appareil photo reçoivent à la
+                     place un fichier annexe XMP NAME.xmp&#xa0;; les listes
+                     remplacent celles de la photo (--lists merge les y
+                     ajoute)&#xa0;; chaque photo est réécrite dans un nouveau
+                     fichier, vérifiée, puis substituée à l&apos;original&#xa0;; --dry-run
+                     indique ce qui changerait et n&apos;écrit rien&#xa0;; --keep-date
+                     conserve la date de modification des photos&#xa0;; les photos
+                     sont écrites N à la fois avec --jobs N, chacune dans son
+                     propre processus auxiliaire
+</translation>
     </message>
 </context>
 <context>
@@ -1328,11 +1341,11 @@ L&apos;exportation n&apos;est possible que vers des cartes mémoire formatées d
     <name>IPTCIimWriter</name>
     <message>
         <source>Its IPTC records are damaged.</source>
-        <translation type="unfinished">Ses enregistrements IPTC sont endommagés.</translation>
+        <translation>Ses enregistrements IPTC sont endommagés.</translation>
     </message>
     <message>
         <source>Its Photoshop resources are damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses ressources Photoshop sont endommagées.</translation>
     </message>
 </context>
 <context>
@@ -1538,63 +1551,63 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <name>IPTCPhotoWriter</name>
     <message>
         <source>Its Exif block is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son bloc Exif est endommagé.</translation>
     </message>
     <message>
         <source>Its Photoshop resources span several segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses ressources Photoshop s&apos;étendent sur plusieurs segments.</translation>
     </message>
     <message>
         <source>Its XMP would be larger than one JPEG segment holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son XMP dépasserait la capacité d&apos;un segment JPEG.</translation>
     </message>
     <message>
         <source>Its Photoshop resources would be larger than one JPEG segment holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses ressources Photoshop dépasseraient la capacité d&apos;un segment JPEG.</translation>
     </message>
     <message>
         <source>Its other Exif tags would not stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses autres balises Exif ne resteraient pas inchangées.</translation>
     </message>
     <message>
         <source>It is a link; Tagwell writes only the file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un lien&#xa0;; Tagwell n&apos;écrit que dans le fichier lui-même.</translation>
     </message>
     <message>
         <source>It is larger than any photo Tagwell writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse la taille maximale des photos que Tagwell écrit.</translation>
     </message>
     <message>
         <source>It is on a read-only volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier se trouve sur un volume en lecture seule.</translation>
     </message>
     <message>
         <source>There is not enough free space beside it for the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas assez d&apos;espace libre dans son dossier pour le nouveau fichier.</translation>
     </message>
     <message>
         <source>It is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est en lecture seule.</translation>
     </message>
     <message>
         <source>Its folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son dossier est en lecture seule.</translation>
     </message>
     <message>
         <source>Writing it would change more than its metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture du fichier modifierait plus que ses métadonnées.</translation>
     </message>
     <message>
         <source>Read back, it would not carry %1 as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>À la relecture, le fichier ne restituerait pas le champ %1 tel qu&apos;il a été écrit.</translation>
     </message>
     <message>
         <source>exiv2 could not write this TIFF.</source>
-        <translation type="unfinished"></translation>
+        <translation>exiv2 n&apos;a pas pu écrire ce fichier TIFF.</translation>
     </message>
     <message>
         <source>Writing it would change its image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture du fichier modifierait ses données d&apos;image.</translation>
     </message>
 </context>
 <context>
@@ -1685,19 +1698,19 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <name>IPTCStagedFile</name>
     <message>
         <source>Its owner or group could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son propriétaire ou son groupe n&apos;a pas pu être conservé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Its extended attributes could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses attributs étendus n&apos;ont pas pu être conservés&#xa0;: %1</translation>
     </message>
     <message>
         <source>The new file did not read back as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>À la relecture, le nouveau fichier ne correspondait pas à ce qui avait été écrit.</translation>
     </message>
     <message>
         <source>It was changed by another program meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été modifié entre-temps par un autre programme.</translation>
     </message>
 </context>
 <context>

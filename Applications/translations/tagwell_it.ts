@@ -481,46 +481,46 @@ Distribuito con licenza MIT</translation>
     </message>
     <message>
         <source>&amp;Apply to Differing Photos…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Applica alle foto diverse…</translation>
     </message>
     <message>
         <source>Write the preset&apos;s fields into the photos that differ from it</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive i campi del preset nelle foto che ne differiscono</translation>
     </message>
     <message numerus="yes">
         <source>Write the preset into %n differing photo(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Scrivere il preset in %n foto che ne differisce?</numerusform>
+            <numerusform>Scrivere il preset in %n foto che ne differiscono?</numerusform>
         </translation>
     </message>
     <message>
         <source>Fields that will change: %1. Each photo is written anew and replaces the original only once it is verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi che verranno modificati: %1. Ogni foto viene riscritta in un nuovo file, che sostituisce l&apos;originale solo dopo essere stato verificato.</translation>
     </message>
     <message numerus="yes">
         <source>Writing %L1 of %Ln photo(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Scrittura della foto %L1 di %Ln…</numerusform>
+            <numerusform>Scrittura della foto %L1 di %Ln…</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%L1 of %Ln photo(s) updated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Foto aggiornate: %L1 su %Ln.</numerusform>
+            <numerusform>Foto aggiornate: %L1 su %Ln.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Writing cancelled: %L1 of %Ln photo(s) updated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Scrittura annullata. Foto aggiornate: %L1 su %Ln.</numerusform>
+            <numerusform>Scrittura annullata. Foto aggiornate: %L1 su %Ln.</numerusform>
         </translation>
     </message>
 </context>
@@ -692,16 +692,16 @@ Stato di uscita: 0 eseguito, 1 rifiutato o fallito, 2 riga di comando errata.
     </message>
     <message numerus="yes">
         <source>%1 of %2 would be updated; %3 skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 su %2 verrebbe aggiornata; saltate: %3.</numerusform>
+            <numerusform>%1 su %2 verrebbero aggiornate; saltate: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 updated; %3 skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 su %2 aggiornata; saltate: %3.</numerusform>
+            <numerusform>%1 su %2 aggiornate; saltate: %3.</numerusform>
         </translation>
     </message>
     <message>
@@ -717,7 +717,20 @@ Stato di uscita: 0 eseguito, 1 rifiutato o fallito, 2 riga di comando errata.
                      photos are written N at a time with --jobs N, each
                      in a helper process of its own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  apply PRESET PHOTO scrive ogni campo compilato nel preset (tutti tranne Nome
+                     preset, o quelli di --fields) in ciascuna foto: XMP, i
+                     dataset IIM con il relativo digest e, dove la foto li
+                     contiene, descrizione, autore e copyright Exif; per i file
+                     raw della fotocamera viene invece scritto un file XMP
+                     collaterale NOME.xmp; gli elenchi sostituiscono quelli
+                     della foto (con --lists merge vengono aggiunti ai suoi);
+                     ogni foto viene scritta in un nuovo file che, una volta
+                     verificato, sostituisce l&apos;originale; --dry-run indica cosa
+                     cambierebbe senza scrivere nulla; --keep-date mantiene le
+                     date di modifica delle foto; con --jobs N le foto vengono
+                     scritte N alla volta, ciascuna in un proprio processo
+                     ausiliario
+</translation>
     </message>
 </context>
 <context>
@@ -1325,11 +1338,11 @@ Only memory cards formatted on the camera can be exported to.</source>
     <name>IPTCIimWriter</name>
     <message>
         <source>Its IPTC records are damaged.</source>
-        <translation type="unfinished">I record IPTC sono danneggiati.</translation>
+        <translation>I record IPTC sono danneggiati.</translation>
     </message>
     <message>
         <source>Its Photoshop resources are damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le risorse Photoshop sono danneggiate.</translation>
     </message>
 </context>
 <context>
@@ -1535,63 +1548,63 @@ Sostituirlo?</translation>
     <name>IPTCPhotoWriter</name>
     <message>
         <source>Its Exif block is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il blocco Exif è danneggiato.</translation>
     </message>
     <message>
         <source>Its Photoshop resources span several segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le risorse Photoshop si estendono su più segmenti.</translation>
     </message>
     <message>
         <source>Its XMP would be larger than one JPEG segment holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;XMP supererebbe la capacità di un segmento JPEG.</translation>
     </message>
     <message>
         <source>Its Photoshop resources would be larger than one JPEG segment holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le risorse Photoshop supererebbero la capacità di un segmento JPEG.</translation>
     </message>
     <message>
         <source>Its other Exif tags would not stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli altri tag Exif non resterebbero invariati.</translation>
     </message>
     <message>
         <source>It is a link; Tagwell writes only the file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>È un collegamento: Tagwell scrive solo nel file stesso.</translation>
     </message>
     <message>
         <source>It is larger than any photo Tagwell writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supera la dimensione massima delle foto in cui Tagwell scrive.</translation>
     </message>
     <message>
         <source>It is on a read-only volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si trova su un volume di sola lettura.</translation>
     </message>
     <message>
         <source>There is not enough free space beside it for the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio libero insufficiente per il nuovo file nella stessa cartella.</translation>
     </message>
     <message>
         <source>It is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>È di sola lettura.</translation>
     </message>
     <message>
         <source>Its folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sua cartella è di sola lettura.</translation>
     </message>
     <message>
         <source>Writing it would change more than its metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scrittura modificherebbe non solo i metadati.</translation>
     </message>
     <message>
         <source>Read back, it would not carry %1 as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla rilettura, il campo %1 non risulterebbe come è stato scritto.</translation>
     </message>
     <message>
         <source>exiv2 could not write this TIFF.</source>
-        <translation type="unfinished"></translation>
+        <translation>exiv2 non è riuscito a scrivere questo file TIFF.</translation>
     </message>
     <message>
         <source>Writing it would change its image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scrittura modificherebbe i dati dell&apos;immagine.</translation>
     </message>
 </context>
 <context>
@@ -1682,19 +1695,19 @@ Sostituirlo?</translation>
     <name>IPTCStagedFile</name>
     <message>
         <source>Its owner or group could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mantenere il proprietario o il gruppo: %1</translation>
     </message>
     <message>
         <source>Its extended attributes could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mantenere gli attributi estesi: %1</translation>
     </message>
     <message>
         <source>The new file did not read back as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla rilettura, il nuovo file non corrisponde a quanto scritto.</translation>
     </message>
     <message>
         <source>It was changed by another program meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel frattempo un altro programma vi ha apportato modifiche.</translation>
     </message>
 </context>
 <context>

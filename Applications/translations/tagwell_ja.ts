@@ -473,42 +473,42 @@ MITライセンスの下で公開されています</translation>
     </message>
     <message>
         <source>&amp;Apply to Differing Photos…</source>
-        <translation type="unfinished"></translation>
+        <translation>相違のある写真に適用(&amp;A)…</translation>
     </message>
     <message>
         <source>Write the preset&apos;s fields into the photos that differ from it</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセットの項目を、プリセットと異なる写真に書き込みます。</translation>
     </message>
     <message numerus="yes">
         <source>Write the preset into %n differing photo(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>相違のある%n枚の写真にプリセットを書き込みますか？</numerusform>
         </translation>
     </message>
     <message>
         <source>Fields that will change: %1. Each photo is written anew and replaces the original only once it is verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更される項目: %1。各写真は新しいファイルとして書き込まれ、検証が済んでから元のファイルと置き換えられます。</translation>
     </message>
     <message numerus="yes">
         <source>Writing %L1 of %Ln photo(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>写真に書き込んでいます（%Ln枚中%L1枚目）…</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%L1 of %Ln photo(s) updated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln枚中%L1枚の写真を更新しました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Writing cancelled: %L1 of %Ln photo(s) updated.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>書き込みを中止しました。%Ln枚中%L1枚を更新済みです。</numerusform>
         </translation>
     </message>
 </context>
@@ -676,14 +676,14 @@ Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
     </message>
     <message numerus="yes">
         <source>%1 of %2 would be updated; %3 skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2のうち%1枚が更新の対象で、%3枚はスキップされます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %2 updated; %3 skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2のうち%1枚を更新し、%3枚をスキップしました。</numerusform>
         </translation>
     </message>
     <message>
@@ -699,7 +699,20 @@ Exit status: 0 done, 1 refused or failed, 2 a wrong command line.
                      photos are written N at a time with --jobs N, each
                      in a helper process of its own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  apply PRESET PHOTO プリセットに入力済みの項目（プリセット名を除きます）を、
+                     各写真に書き込みます。--fieldsで対象の項目を指定できます。
+                     書き込み先は、XMP、IIMのデータセットとそのダイジェスト、
+                     および写真にある場合はExifの説明・作成者・著作権情報です。
+                     カメラのRAWファイルには、代わりにXMPサイドカーファイル
+                     NAME.xmpを書き込みます。リスト形式の項目は、写真の値を
+                     置き換えます（--lists mergeを付けると、値を追加します）。
+                     各写真は新しいファイルとして書き込み、検証してから元の
+                     ファイルと入れ替えます。
+                     --dry-runを付けると、変更内容を表示するだけで、何も
+                     書き込みません。--keep-dateを付けると、写真の更新日時を
+                     保持します。写真は--jobs Nで指定した枚数ずつ、それぞれ
+                     専用の補助プログラムのプロセスで同時に書き込みます。
+</translation>
     </message>
 </context>
 <context>
@@ -1307,11 +1320,11 @@ Only memory cards formatted on the camera can be exported to.</source>
     <name>IPTCIimWriter</name>
     <message>
         <source>Its IPTC records are damaged.</source>
-        <translation type="unfinished">IPTCレコードが破損しています。</translation>
+        <translation>IPTCレコードが破損しています。</translation>
     </message>
     <message>
         <source>Its Photoshop resources are damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Photoshopリソースが破損しています。</translation>
     </message>
 </context>
 <context>
@@ -1516,63 +1529,63 @@ Do you want to replace it?</source>
     <name>IPTCPhotoWriter</name>
     <message>
         <source>Its Exif block is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exifブロックが破損しています。</translation>
     </message>
     <message>
         <source>Its Photoshop resources span several segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Photoshopリソースが複数のセグメントにまたがっています。</translation>
     </message>
     <message>
         <source>Its XMP would be larger than one JPEG segment holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込むと、XMPがJPEGの1セグメントに収まらなくなります。</translation>
     </message>
     <message>
         <source>Its Photoshop resources would be larger than one JPEG segment holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込むと、PhotoshopリソースがJPEGの1セグメントに収まらなくなります。</translation>
     </message>
     <message>
         <source>Its other Exif tags would not stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込むと、ほかのExifタグを元のまま保てません。</translation>
     </message>
     <message>
         <source>It is a link; Tagwell writes only the file itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルはリンクです。Tagwellはファイル自体にしか書き込みません。</translation>
     </message>
     <message>
         <source>It is larger than any photo Tagwell writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagwellが書き込める写真のサイズの上限を超えています。</translation>
     </message>
     <message>
         <source>It is on a read-only volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用のボリューム上にあります。</translation>
     </message>
     <message>
         <source>There is not enough free space beside it for the new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ場所に新しいファイルを作成するための空き容量が足りません。</translation>
     </message>
     <message>
         <source>It is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは読み取り専用です。</translation>
     </message>
     <message>
         <source>Its folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルがあるフォルダーは読み取り専用です。</translation>
     </message>
     <message>
         <source>Writing it would change more than its metadata.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込むと、メタデータ以外の部分も変わってしまいます。</translation>
     </message>
     <message>
         <source>Read back, it would not carry %1 as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み戻すと、「%1」が書き込んだ値と一致しません。</translation>
     </message>
     <message>
         <source>exiv2 could not write this TIFF.</source>
-        <translation type="unfinished"></translation>
+        <translation>exiv2でこのTIFFを書き込めませんでした。</translation>
     </message>
     <message>
         <source>Writing it would change its image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込むと、画像データが変わってしまいます。</translation>
     </message>
 </context>
 <context>
@@ -1663,19 +1676,19 @@ Do you want to replace it?</source>
     <name>IPTCStagedFile</name>
     <message>
         <source>Its owner or group could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>所有者またはグループを保持できませんでした: %1</translation>
     </message>
     <message>
         <source>Its extended attributes could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張属性を保持できませんでした: %1</translation>
     </message>
     <message>
         <source>The new file did not read back as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファイルを読み戻した内容が、書き込んだ内容と一致しませんでした。</translation>
     </message>
     <message>
         <source>It was changed by another program meanwhile.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中に別のプログラムによって変更されました。</translation>
     </message>
 </context>
 <context>
