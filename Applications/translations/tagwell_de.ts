@@ -713,18 +713,19 @@ Exit-Status: 0 erledigt, 1 abgelehnt oder fehlgeschlagen, 2 falscher Aufruf.
                      photos are written N at a time with --jobs N, each
                      in a helper process of its own
 </source>
-        <translation>  apply PRESET PHOTO schreibt jedes in der Vorgabe ausgefüllte Feld (alle
-                     außer Vorgabename oder nur die aus --fields) in jedes
-                     Foto: XMP, die IIM-Datensätze samt ihrer Prüfsumme sowie
-                     in Exif Beschreibung, Künstler und Copyright, sofern das
-                     Foto sie enthält; RAW-Dateien erhalten stattdessen eine
-                     XMP-Begleitdatei NAME.xmp; Listenfelder ersetzen die des
-                     Fotos (--lists merge ergänzt sie); jedes Foto wird neu
-                     geschrieben, überprüft und gegen das Original getauscht;
-                     --dry-run zeigt, was sich ändern würde, und schreibt
-                     nichts; --keep-date behält die Änderungszeiten der Fotos
-                     bei; mit --jobs N werden N Fotos gleichzeitig
-                     geschrieben, jedes in einem eigenen Hilfsprozess
+        <translation>  apply PRESET PHOTO schreibt jedes in der Vorgabe ausgefüllte Feld (alle außer
+                     dem Vorgabenamen; mit --fields nur die genannten) in jedes
+                     Foto: in XMP, in die IIM-Datensätze samt ihrer Prüfsumme
+                     und in die Exif-Tags Beschreibung, Künstler und Copyright,
+                     sofern das Foto sie enthält; RAW-Dateien erhalten
+                     stattdessen eine XMP-Begleitdatei NAME.xmp; Listenfelder
+                     ersetzen die des Fotos (--lists merge ergänzt sie); jedes
+                     Foto wird neu geschrieben, überprüft und gegen das
+                     Original getauscht; --dry-run zeigt, was sich ändern
+                     würde, und schreibt nichts; --keep-date behält die
+                     Änderungszeiten der Fotos bei; mit --jobs N werden N Fotos
+                     gleichzeitig geschrieben, jedes in einem eigenen
+                     Hilfsprozess
 </translation>
     </message>
 </context>
@@ -1567,7 +1568,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>It is larger than any photo Tagwell writes.</source>
-        <translation>Die Datei ist größer als jedes Foto, in das Tagwell schreibt.</translation>
+        <translation>Die Datei ist zu groß, als dass Tagwell in sie schreiben würde.</translation>
     </message>
     <message>
         <source>It is on a read-only volume.</source>

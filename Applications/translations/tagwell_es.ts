@@ -490,7 +490,7 @@ Publicado bajo la licencia MIT</translation>
     <message numerus="yes">
         <source>Write the preset into %n differing photo(s)?</source>
         <translation>
-            <numerusform>¿Escribir el preajuste en %n foto que difiere?</numerusform>
+            <numerusform>¿Escribir el preajuste en la foto que difiere?</numerusform>
             <numerusform>¿Escribir el preajuste en las %n fotos que difieren?</numerusform>
         </translation>
     </message>
@@ -519,8 +519,8 @@ Publicado bajo la licencia MIT</translation>
     <message numerus="yes">
         <source>Writing cancelled: %L1 of %Ln photo(s) updated.</source>
         <translation>
-            <numerusform>Escritura cancelada: %L1 de %Ln foto actualizada.</numerusform>
-            <numerusform>Escritura cancelada: %L1 de %Ln fotos actualizadas.</numerusform>
+            <numerusform>Escritura cancelada. Fotos actualizadas: %L1 de %Ln.</numerusform>
+            <numerusform>Escritura cancelada. Fotos actualizadas: %L1 de %Ln.</numerusform>
         </translation>
     </message>
 </context>
@@ -719,16 +719,16 @@ Estado de salida: 0 hecho, 1 rechazado o fallido, 2 línea de comandos errónea.
         <translation>  apply PRESET PHOTO escribe en cada foto todos los campos que rellena el
                      preajuste (todos salvo Nombre del preajuste, o los de
                      --fields): XMP, los conjuntos de datos IIM con su resumen
-                     y, si la foto los tiene, la descripción, el artista y el
-                     copyright de Exif; los archivos raw de cámara reciben en su
-                     lugar un archivo complementario XMP, NAME.xmp; las listas
-                     reemplazan a las de la foto (con --lists merge se añaden a
-                     ellas); cada foto se escribe como un archivo nuevo, se
-                     verifica y ocupa el lugar de la original; --dry-run indica
-                     qué cambiaría y no escribe nada; --keep-date conserva la
-                     fecha de modificación de las fotos; con --jobs N se
-                     escriben N fotos a la vez, cada una en su propio proceso
-                     auxiliar
+                     criptográfico y, si la foto los tiene, la descripción, el
+                     artista y el copyright de Exif; los archivos raw de cámara
+                     reciben en su lugar un archivo complementario XMP,
+                     NAME.xmp; las listas reemplazan a las de la foto
+                     (con --lists merge se añaden a ellas); cada foto se escribe
+                     como un archivo nuevo, se verifica y ocupa el lugar de la
+                     original; --dry-run indica qué cambiaría y no escribe nada;
+                     --keep-date conserva la fecha de modificación de las fotos;
+                     con --jobs N se escriben N fotos a la vez, cada una en su
+                     propio proceso auxiliar
 </translation>
     </message>
 </context>
@@ -1567,7 +1567,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>It is a link; Tagwell writes only the file itself.</source>
-        <translation>Es un enlace; Tagwell solo escribe en el propio archivo.</translation>
+        <translation>Es un enlace; Tagwell solo escribe en el archivo en sí, no en enlaces.</translation>
     </message>
     <message>
         <source>It is larger than any photo Tagwell writes.</source>
@@ -1591,7 +1591,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Writing it would change more than its metadata.</source>
-        <translation>La escritura cambiaría algo más que sus metadatos.</translation>
+        <translation>Escribirla cambiaría algo más que sus metadatos.</translation>
     </message>
     <message>
         <source>Read back, it would not carry %1 as written.</source>
@@ -1603,7 +1603,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Writing it would change its image data.</source>
-        <translation>La escritura cambiaría sus datos de imagen.</translation>
+        <translation>Escribirla cambiaría sus datos de imagen.</translation>
     </message>
 </context>
 <context>
@@ -1702,7 +1702,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The new file did not read back as written.</source>
-        <translation>Al releer el archivo nuevo, no coincidía con lo escrito.</translation>
+        <translation>Al releerlo, el archivo nuevo no coincidía con lo escrito.</translation>
     </message>
     <message>
         <source>It was changed by another program meanwhile.</source>

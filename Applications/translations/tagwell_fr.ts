@@ -481,7 +481,7 @@ Publié sous licence MIT</translation>
     </message>
     <message>
         <source>&amp;Apply to Differing Photos…</source>
-        <translation>&amp;Appliquer aux photos différentes…</translation>
+        <translation>&amp;Appliquer aux photos qui diffèrent…</translation>
     </message>
     <message>
         <source>Write the preset&apos;s fields into the photos that differ from it</source>
@@ -720,19 +720,19 @@ Code de sortie&#xa0;: 0 réussite, 1 refus ou échec, 2 ligne de commande incorr
                      photos are written N at a time with --jobs N, each
                      in a helper process of its own
 </source>
-        <translation>  apply PRESET PHOTO écrit chaque champ rempli par le préréglage (tous sauf Nom
-                     du préréglage, ou ceux de --fields) dans chaque photo&#xa0;:
+        <translation>  apply PRESET PHOTO écrit chaque champ rempli par le préréglage (tous sauf le
+                     nom du préréglage, ou ceux de --fields) dans chaque photo&#xa0;:
                      XMP, les jeux de données IIM avec leur empreinte, et la
                      description, l&apos;auteur et le copyright Exif si la photo les
                      contient&#xa0;; les fichiers RAW d&apos;appareil photo reçoivent à la
                      place un fichier annexe XMP NAME.xmp&#xa0;; les listes
-                     remplacent celles de la photo (--lists merge les y
-                     ajoute)&#xa0;; chaque photo est réécrite dans un nouveau
-                     fichier, vérifiée, puis substituée à l&apos;original&#xa0;; --dry-run
-                     indique ce qui changerait et n&apos;écrit rien&#xa0;; --keep-date
-                     conserve la date de modification des photos&#xa0;; les photos
-                     sont écrites N à la fois avec --jobs N, chacune dans son
-                     propre processus auxiliaire
+                     remplacent celles de la photo (avec --lists merge, elles
+                     s&apos;y ajoutent)&#xa0;; chaque photo est réécrite dans un nouveau
+                     fichier qui, une fois vérifié, remplace l&apos;original&#xa0;;
+                     --dry-run indique ce qui changerait et n&apos;écrit rien&#xa0;;
+                     --keep-date conserve la date de modification des photos&#xa0;;
+                     les photos sont écrites N à la fois avec --jobs N, chacune
+                     dans son propre processus auxiliaire
 </translation>
     </message>
 </context>
@@ -1575,7 +1575,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>It is larger than any photo Tagwell writes.</source>
-        <translation>Le fichier dépasse la taille maximale des photos que Tagwell écrit.</translation>
+        <translation>Le fichier est trop volumineux pour que Tagwell y écrive.</translation>
     </message>
     <message>
         <source>It is on a read-only volume.</source>

@@ -481,7 +481,7 @@ Distribuito con licenza MIT</translation>
     </message>
     <message>
         <source>&amp;Apply to Differing Photos…</source>
-        <translation>&amp;Applica alle foto diverse…</translation>
+        <translation>&amp;Applica alle foto con differenze…</translation>
     </message>
     <message>
         <source>Write the preset&apos;s fields into the photos that differ from it</source>
@@ -491,7 +491,7 @@ Distribuito con licenza MIT</translation>
         <source>Write the preset into %n differing photo(s)?</source>
         <translation>
             <numerusform>Scrivere il preset in %n foto che ne differisce?</numerusform>
-            <numerusform>Scrivere il preset in %n foto che ne differiscono?</numerusform>
+            <numerusform>Scrivere il preset nelle %n foto che ne differiscono?</numerusform>
         </translation>
     </message>
     <message>
@@ -1596,7 +1596,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Read back, it would not carry %1 as written.</source>
-        <translation>Alla rilettura, il campo %1 non risulterebbe come è stato scritto.</translation>
+        <translation>Alla rilettura, il campo %1 non corrisponderebbe a quanto scritto.</translation>
     </message>
     <message>
         <source>exiv2 could not write this TIFF.</source>

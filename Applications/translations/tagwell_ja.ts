@@ -1545,11 +1545,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Its other Exif tags would not stay as they are.</source>
-        <translation>書き込むと、ほかのExifタグを元のまま保てません。</translation>
+        <translation>書き込むと、ほかのExifタグも変わってしまいます。</translation>
     </message>
     <message>
         <source>It is a link; Tagwell writes only the file itself.</source>
-        <translation>このファイルはリンクです。Tagwellはファイル自体にしか書き込みません。</translation>
+        <translation>リンクです。Tagwellはリンク経由では書き込まず、ファイルの実体にだけ書き込みます。</translation>
     </message>
     <message>
         <source>It is larger than any photo Tagwell writes.</source>
@@ -1561,15 +1561,15 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>There is not enough free space beside it for the new file.</source>
-        <translation>同じ場所に新しいファイルを作成するための空き容量が足りません。</translation>
+        <translation>同じフォルダーに新しいファイルを作成するための空き容量が足りません。</translation>
     </message>
     <message>
         <source>It is read-only.</source>
-        <translation>このファイルは読み取り専用です。</translation>
+        <translation>読み取り専用です。</translation>
     </message>
     <message>
         <source>Its folder is read-only.</source>
-        <translation>このファイルがあるフォルダーは読み取り専用です。</translation>
+        <translation>ファイルのあるフォルダーが読み取り専用です。</translation>
     </message>
     <message>
         <source>Writing it would change more than its metadata.</source>
