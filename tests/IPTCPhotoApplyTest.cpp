@@ -15,6 +15,7 @@
 #include "IPTCPhotoWriter.h"
 #include "IPTCPresetFile.h"
 #include "IPTCReaderPool.h"
+#include "PhotoBuilder.h"
 #include "XpError.h"
 #include "XpJpegLayout.h"
 
@@ -223,6 +224,32 @@ private slots:
         QCOMPARE(second.st_ino, first.st_ino);
     }
 
+    // A longer Artist makes exiv2 lay the Exif block out anew: the maker
+    // notes still hold the camera's bytes, and every other tag its value.
+    void makerNotesStayAsTheyWere()
+    {
+        std::string note("VEXA\0\1", 6);
+        for (int i = 0; i < 58; ++i)
+            note += char(i);
+        const QByteArray blank = ReadAll(TAGWELL_TEST_DATA "/blank.jpg");
+        const QString photo = dir->filePath("camera.jpg");
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(blank.left(2) +
+                   QByteArray::fromStdString(
+                       PhotoBuilder::Segment('\xE1', PhotoBuilder::ExifWithMakerNote("Vexa", "Cam", note))) +
+                   blank.mid(2));
+        file.close();
+        const std::string quoted = ShellQuote(photo.toStdString());
+        const std::string noteBefore = RunCommand("exiftool -b -MakerNoteUnknown " + quoted);
+        QCOMPARE(noteBefore, note);
+        QCOMPARE(RunCli({"apply", preset, photo}).exitCode, 0);
+        QCOMPARE(Tag(photo, "EXIF:Artist"), QString("Jane Doe"));
+        QCOMPARE(Tag(photo, "EXIF:Make"), QString("Vexa"));
+        QCOMPARE(RunCommand("exiftool -b -MakerNoteUnknown " + quoted), noteBefore);
+        QCOMPARE(RunCli({"check", preset, photo}).out, photo + ": OK\n");
+    }
+
     // A dry run says what would change, field by field, and writes nothing.
     void aDryRunWritesNothing()
     {
@@ -318,6 +345,46 @@ private slots:
         QVERIFY2(run.out.startsWith(photo + ": skipped (" + cause), qPrintable(run.out + run.err));
         QCOMPARE(ReadAll(photo), before);
         QCOMPARE(Entries(dir->path()), entries);
+    }
+
+    // A card mounted read-only, and a file system too full for the new
+    // file: each photo is skipped with the cause and stays as it was. The
+    // mounts live in a private mount namespace and end with the shell.
+    void readOnlyCardAndFullDisk_data()
+    {
+        QTest::addColumn<QString>("mount");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only card") << "mount --bind $D $D && mount -o remount,bind,ro $D"
+                                        << "It is on a read-only volume.";
+        QTest::newRow("full file system") << "mount -t tmpfs -o size=4m tmpfs $D && cp $S $D/photo.jpg && (dd "
+                                             "if=/dev/zero of=$D/fill bs=64k 2>/dev/null "
+                                             "|| true)"
+                                          << "There is not enough free space beside it for the new file.";
+    }
+
+    void readOnlyCardAndFullDisk()
+    {
+        QFETCH(QString, mount);
+        QFETCH(QString, cause);
+        if (::geteuid() != 0 || QProcess::execute("unshare", {"-m", "--propagation", "private", "true"}) != 0)
+            QSKIP("mounting needs root and mount namespaces");
+        const QString source = copy(kFixtures + "/exiftool-XMP.jpg", "source.jpg");
+        const QString card = dir->filePath("card");
+        QDir().mkpath(card);
+        QFile::copy(source, card + "/photo.jpg");
+        // Inside the namespace: mount, apply, and report what the photo and
+        // its folder hold afterwards.
+        const QString script = "D=" + card + " S=" + source + "; " + mount + " && " + TAGWELL_CLI + " apply " + preset +
+                               " $D/photo.jpg; echo \"exit $?\"; cmp -s $D/photo.jpg $S && echo unchanged; ls -A $D";
+        QProcess process;
+        process.start("unshare", {"-m", "--propagation", "private", "sh", "-c", script});
+        QVERIFY(process.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join('|') + process.readAllStandardError()));
+        QCOMPARE(lines[0], card + "/photo.jpg: skipped (" + cause + ")");
+        QCOMPARE(lines[1], QString("exit 1"));
+        QCOMPARE(lines[2], QString("unchanged"));
+        QVERIFY2(!lines.join(' ').contains(".tagwell-"), qPrintable(lines.join(' ')));
     }
 
     // A file size limit stops the writing half-way: the photo stays as it

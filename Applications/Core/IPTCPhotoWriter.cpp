@@ -64,7 +64,7 @@ bool IsList(int id)
 
 QStringList Wanted(int id, const QString& presetText, const QStringList& before, Lists lists)
 {
-    const QStringList items = IPTCPresetRules::items(id, presetText);
+    QStringList items = IPTCPresetRules::items(id, presetText);
     if (!IsList(id) || lists == Lists::Replace)
         return items;
     QStringList merged = before;

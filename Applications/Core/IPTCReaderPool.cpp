@@ -407,7 +407,7 @@ bool IPTCReaderPool::runContents(const QStringList& paths, const QList<QByteArra
 bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>* contents, const QList<int>* only,
                               const Done& done, const std::atomic<bool>* cancel)
 {
-    const auto request = [&](qsizetype index) {
+    const auto frame = [&](qsizetype index) {
         IPTCReaderMessage::Request request;
         request.path = IPTCFileName::encode(paths[index]);
         if (contents) {
@@ -432,7 +432,7 @@ bool IPTCReaderPool::runItems(const QStringList& paths, const QList<QByteArray>*
     };
     // Files sent as bytes go one at a time: a queue of them could fill the
     // socket while the helper waits to write an answer.
-    return RunFrames(m_options, paths.size(), request, valid, deliver, contents ? 1 : m_options.queue, cancel);
+    return RunFrames(m_options, paths.size(), frame, valid, deliver, contents ? 1 : m_options.queue, cancel);
 }
 
 bool IPTCReaderPool::apply(const QStringList& paths, const IPTCPhotoWriter::Request& request, const Applied& done,

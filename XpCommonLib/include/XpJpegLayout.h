@@ -28,8 +28,8 @@ public:
     // Walks SOI and the segments up to the start of scan. Every length is
     // checked against the data; false, with the cause, for a JPEG that
     // ends or breaks before its image data.
-    static bool Parse(const unsigned char* data, size_t size, std::vector<XpJpegSegment>& segments,
-                      size_t& imageOffset, XpError& error);
+    static bool Parse(const unsigned char* data, size_t size, std::vector<XpJpegSegment>& segments, size_t& imageOffset,
+                      XpError& error);
 
     // Which block a segment holds, by its marker and signature.
     static bool IsExif(const unsigned char* data, const XpJpegSegment& segment);

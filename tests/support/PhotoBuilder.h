@@ -77,6 +77,31 @@ inline std::string Exif(const std::vector<std::pair<uint16_t, std::string>>& tag
     return std::string("Exif\0\0", 6) + tiff + le32(0) + values;
 }
 
+// An Exif block whose IFD0 holds Make and Artist and points to an Exif IFD
+// that holds a maker note: `makerNote`'s bytes as they stand (a maker no
+// reader knows, so nothing inside it is an offset).
+inline std::string ExifWithMakerNote(const std::string& make, const std::string& artist, const std::string& makerNote)
+{
+    const auto le16 = [](uint32_t v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; };
+    const auto le32 = [&](uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); };
+    std::string makeValue = make + '\0', artistValue = artist + '\0';
+    if (makeValue.size() % 2)
+        makeValue += '\0';
+    const uint32_t makeAt = 8 + 2 + 3 * 12 + 4;
+    const uint32_t artistAt = makeAt + uint32_t(makeValue.size());
+    uint32_t exifAt = artistAt + uint32_t(artistValue.size());
+    exifAt += exifAt % 2;
+    const uint32_t noteAt = exifAt + 2 + 12 + 4;
+    std::string tiff = "II" + le16(42) + le32(8) + le16(3);
+    tiff += le16(0x010F) + le16(2) + le32(uint32_t(make.size() + 1)) + le32(makeAt);
+    tiff += le16(0x013B) + le16(2) + le32(uint32_t(artistValue.size())) + le32(artistAt);
+    tiff += le16(0x8769) + le16(4) + le32(1) + le32(exifAt);
+    tiff += le32(0) + makeValue + artistValue;
+    tiff.resize(exifAt, '\0');
+    tiff += le16(1) + le16(0x927C) + le16(7) + le32(uint32_t(makerNote.size())) + le32(noteAt) + le32(0) + makerNote;
+    return std::string("Exif\0\0", 6) + tiff;
+}
+
 // A JPEG with an XMP packet (none when empty), Photoshop resources (none
 // when empty) and an Exif block (none when empty), then a tiny image's
 // markers.

@@ -188,8 +188,8 @@ bool XMPMetaFile::SerializePacket(std::string& packet, size_t maxBytes) const
     // Room to grow in place, as other writers expect; none when space is short.
     for (const uint32_t padding : {2048u, 0u}) {
         XMPScopedString text;
-        if (!xmp_serialize_and_format(m_xmpMetaWrapper->GetMeta(), text.ptr, XMP_SERIAL_USECOMPACTFORMAT, padding,
-                                      "\n", " ", 0))
+        if (!xmp_serialize_and_format(m_xmpMetaWrapper->GetMeta(), text.ptr, XMP_SERIAL_USECOMPACTFORMAT, padding, "\n",
+                                      " ", 0))
             return false;
         if (xmp_string_len(text.ptr) <= maxBytes) {
             packet.assign(xmp_string_cstr(text.ptr), xmp_string_len(text.ptr));
