@@ -116,6 +116,10 @@ class IPTCPhotoApplyTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir;
     QString preset;
+    // Photos made here by ImageMagick and exiftool, as a camera writes them:
+    // a picture of a few megabytes, Exif with a thumbnail, XMP and IIM.
+    QTemporaryDir made;
+    QString camera, cameraTiff, sidecar;
 
     QString copy(const QString& from, const QString& name)
     {
@@ -129,6 +133,36 @@ class IPTCPhotoApplyTest : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        camera = made.filePath("camera.jpg");
+        cameraTiff = made.filePath("camera.tif");
+        sidecar = made.filePath("sidecar.xmp");
+        const QString thumbnail = made.filePath("thumbnail.jpg");
+        QCOMPARE(QProcess::execute("convert",
+                                   {"-size", "2400x1600", "-seed", "7", "plasma:fractal", "-quality", "92", camera}),
+                 0);
+        QCOMPARE(QProcess::execute("convert", {"-size", "160x107", "plasma:fractal", thumbnail}), 0);
+        QCOMPARE(QProcess::execute("convert", {"-size", "320x200", "-seed", "7", "plasma:fractal", cameraTiff}), 0);
+        QStringList tags{"-q",
+                         "-overwrite_original",
+                         "-Make=Vexa",
+                         "-Model=V-1",
+                         "-Artist=Camera Owner",
+                         "-Copyright=Camera Owner",
+                         "-DateTimeOriginal=2026:12:13 10:00:00",
+                         "-XMP-dc:Subject=raw",
+                         "-XMP-dc:Title=Unsorted",
+                         "-XMP-photoshop:City=Bern",
+                         "-IPTC:Keywords=raw",
+                         "-IPTC:City=Bern"};
+        QCOMPARE(QProcess::execute("exiftool", tags + QStringList{"-ThumbnailImage<=" + thumbnail, camera}), 0);
+        QCOMPARE(QProcess::execute("exiftool", tags + QStringList{cameraTiff}), 0);
+        QCOMPARE(QProcess::execute("exiftool", {"-q", "-o", sidecar, "-XMP-dc:Title=Unsorted",
+                                                "-XMP-exif:DateTimeOriginal=2026:12:13 10:00:00"}),
+                 0);
+    }
+
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
@@ -146,26 +180,30 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("prepare"); // exiftool's arguments, before
+        QTest::newRow("camera JPEG: Exif, thumbnail, XMP, IIM") << camera << "";
+        QTest::newRow("camera TIFF") << cameraTiff << "";
+        QTest::newRow("TIFF with Photoshop resources") << cameraTiff << "-IPTCDigest=new";
+        QTest::newRow("no metadata") << TAGWELL_TEST_DATA "/blank.jpg"
+                                     << "";
+        QTest::newRow("camera Artist and Copyright") << TAGWELL_TEST_DATA "/blank.jpg"
+                                                     << "-Artist=Camera Owner -Copyright=Camera Owner -Make=Vexa";
+        // Files from other software, where the shared fixtures are at hand.
         QTest::newRow("XMP, Exif, ICC, thumbnail") << kFixtures + "/exiftool-XMP.jpg"
                                                    << "";
         QTest::newRow("IIM only, stale digest") << kFixtures + "/exiftool-IPTC.jpg"
                                                 << "";
         QTest::newRow("every IPTC field") << kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg"
                                           << "";
-        QTest::newRow("no metadata") << TAGWELL_TEST_DATA "/blank.jpg"
-                                     << "";
-        QTest::newRow("camera Artist and Copyright") << TAGWELL_TEST_DATA "/blank.jpg"
-                                                     << "-Artist=Camera Owner -Copyright=Camera Owner -Make=Vexa";
-        QTest::newRow("TIFF") << kFixtures + "/exiftool-ExifTool.tif"
-                              << "";
-        QTest::newRow("TIFF with Photoshop resources") << kFixtures + "/exiftool-ExifTool.tif"
-                                                       << "-IPTCDigest=new";
+        QTest::newRow("TIFF from other software") << kFixtures + "/exiftool-ExifTool.tif"
+                                                  << "";
     }
 
     void aPresetReachesRealPhotos()
     {
         QFETCH(QString, source);
         QFETCH(QString, prepare);
+        if (!QFileInfo::exists(source))
+            QSKIP("the shared fixtures folder is absent");
         const QString name = "photo." + QFileInfo(source).suffix();
         const QString photo = copy(source, name);
         if (!prepare.isEmpty())
@@ -208,7 +246,7 @@ private slots:
         if (name.endsWith(".jpg"))
             QCOMPARE(ImageData(after), ImageData(before));
         QCOMPARE(PixelSignature(photo), PixelSignature(source));
-        if (prepare.contains("-Artist"))
+        if (prepare.contains("-Artist") || source == camera)
             QCOMPARE(Tag(photo, "EXIF:Artist"), QString("Jane Doe"));
         QCOMPARE(OtherTags(photo, changed), otherBefore);
         QCOMPARE(RunCommand("exiftool -b -ThumbnailImage " + ShellQuote(photo.toStdString())), thumbnail);
@@ -253,7 +291,7 @@ private slots:
     // A dry run says what would change, field by field, and writes nothing.
     void aDryRunWritesNothing()
     {
-        const QString photo = copy(kFixtures + "/exiftool-XMP.jpg", "photo.jpg");
+        const QString photo = copy(camera, "photo.jpg");
         const QByteArray before = ReadAll(photo);
         const CliResult run = RunCliInProcess({"apply", "--dry-run", "--fields", "2016,2003", preset, photo});
         QCOMPARE(run.exitCode, 0);
@@ -332,7 +370,7 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(QString, prefix);
         QFETCH(QString, cause);
-        const QString photo = copy(kFixtures + "/exiftool-XMP.jpg", "photo.jpg");
+        const QString photo = copy(camera, "photo.jpg");
         QFile::copy(preset, "/tmp/" + QFileInfo(dir->path()).fileName() + ".xmp");
         const QString shared = "/tmp/" + QFileInfo(dir->path()).fileName() + ".xmp";
         QCOMPARE(RunCommand("cd " + ShellQuote(dir->path().toStdString()) + " && " + setup.toStdString()),
@@ -368,7 +406,7 @@ private slots:
         QFETCH(QString, cause);
         if (::geteuid() != 0 || QProcess::execute("unshare", {"-m", "--propagation", "private", "true"}) != 0)
             QSKIP("mounting needs root and mount namespaces");
-        const QString source = copy(kFixtures + "/exiftool-XMP.jpg", "source.jpg");
+        const QString source = copy(camera, "source.jpg");
         const QString card = dir->filePath("card");
         QDir().mkpath(card);
         QFile::copy(source, card + "/photo.jpg");
@@ -391,7 +429,7 @@ private slots:
     // was and no part of the new file is left.
     void aWriteCutShortLeavesThePhoto()
     {
-        const QString photo = copy(kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg", "photo.jpg");
+        const QString photo = copy(camera, "photo.jpg");
         const QByteArray before = ReadAll(photo);
         const Run run = RunCli({"apply", preset, photo}, "trap '' XFSZ; ulimit -f 64;");
         QCOMPARE(run.exitCode, 1);
@@ -404,14 +442,14 @@ private slots:
     // and nothing else lies beside it.
     void aKillAtAnyMomentLeavesOneWholePhoto()
     {
-        const QString reference = copy(kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg", "reference.jpg");
+        const QString reference = copy(camera, "reference.jpg");
         const QByteArray original = ReadAll(reference);
         QCOMPARE(RunCliInProcess({"apply", preset, reference}).exitCode, 0);
         const QByteArray updated = ReadAll(reference);
         QFile::remove(reference);
         int oldSeen = 0, newSeen = 0, leftovers = 0;
         for (int round = 0; round < 30; ++round) {
-            const QString photo = copy(kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg", "photo.jpg");
+            const QString photo = copy(camera, "photo.jpg");
             QProcess process;
             process.start(TAGWELL_CLI, {"apply", preset, photo});
             QVERIFY(process.waitForStarted());
@@ -441,7 +479,7 @@ private slots:
     // when the helper was done), and nothing lies beside it.
     void aWriterThatDiesLeavesThePhoto()
     {
-        const QString reference = copy(kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg", "reference.jpg");
+        const QString reference = copy(camera, "reference.jpg");
         const QByteArray original = ReadAll(reference);
         QCOMPARE(RunCliInProcess({"apply", preset, reference}).exitCode, 0);
         const QByteArray updated = ReadAll(reference);
@@ -450,7 +488,7 @@ private slots:
         QVERIFY(IPTCPresetFile::open(preset, request.preset).ok());
         request.fields = IPTCPhotoWriter::appliedFields(request.preset);
         for (int round = 0; round < 10; ++round) {
-            const QString photo = copy(kFixtures + "/IPTC-PhotometadataRef-Std2022.1.jpg", "photo.jpg");
+            const QString photo = copy(camera, "photo.jpg");
             IPTCReaderPool::Options options;
             options.jobs = 1;
             std::vector<std::thread> killers;
@@ -496,7 +534,7 @@ private slots:
     // with a sidecar that is there already.
     void rawFilesGetASidecar()
     {
-        const QString raw = copy(kFixtures + "/exiftool-ExifTool.tif", "DSC_0001.NEF");
+        const QString raw = copy(cameraTiff, "DSC_0001.NEF");
         const QByteArray before = ReadAll(raw);
         Run run = RunCli({"apply", preset, raw});
         QCOMPARE(run.exitCode, 0);
@@ -504,13 +542,14 @@ private slots:
         QCOMPARE(ReadAll(raw), before);
         QCOMPARE(Tag(dir->filePath("DSC_0001.xmp"), "XMP:City"), QString("Zürich"));
 
-        const QString second = copy(kFixtures + "/exiftool-ExifTool.tif", "DSC_0002.NEF");
-        const QString sidecar = copy(kFixtures + "/exiftool-XMP.xmp", "DSC_0002.xmp");
-        const QString kept = Tag(sidecar, "XMP-exif:DateTimeOriginal");
+        const QString second = copy(cameraTiff, "DSC_0002.NEF");
+        const QString existing = copy(sidecar, "DSC_0002.xmp");
+        const QString kept = Tag(existing, "XMP-exif:DateTimeOriginal");
         QVERIFY(!kept.isEmpty());
         QCOMPARE(RunCli({"apply", preset, second}).exitCode, 0);
-        QCOMPARE(Tag(sidecar, "XMP:City"), QString("Zürich"));
-        QCOMPARE(Tag(sidecar, "XMP-exif:DateTimeOriginal"), kept);
+        QCOMPARE(Tag(existing, "XMP:City"), QString("Zürich"));
+        QCOMPARE(Tag(existing, "XMP-exif:DateTimeOriginal"), kept);
+        QCOMPARE(Tag(existing, "XMP-dc:Title"), QString("Unsorted"));
     }
 };
 

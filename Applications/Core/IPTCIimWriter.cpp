@@ -160,8 +160,7 @@ bool IPTCIimWriter::encode(const std::string& records, const IPTCFieldValues& va
     }
 }
 
-bool IPTCIimWriter::resources(const std::string& irb, const std::string& records, std::string& out, QString* cause,
-                              bool whereItWas)
+bool IPTCIimWriter::resources(const std::string& irb, const std::string& records, std::string& out, QString* cause)
 {
     const auto damaged = [cause] {
         if (cause)
@@ -171,48 +170,50 @@ bool IPTCIimWriter::resources(const std::string& irb, const std::string& records
     std::vector<Resource> blocks;
     if (!SplitResources(irb, blocks))
         return damaged();
-    const bool hadIptc = std::any_of(blocks.begin(), blocks.end(),
-                                     [](const Resource& block) { return block.id == kIptcResource; });
-    std::string withIptc = irb;
-    if (!whereItWas || hadIptc) {
-        try {
-            // exiv2 puts the records in as the IPTC resource (0x0404), the
-            // others as they were.
-            Exiv2::IptcData iptc;
-            if (Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte*>(records.data()),
-                                          uint32_t(records.size())) != 0)
-                return damaged();
-            const Exiv2::DataBuf block = Exiv2::Photoshop::setIptcIrb(reinterpret_cast<const Exiv2::byte*>(irb.data()),
-                                                                      long(irb.size()), iptc);
-            withIptc.assign(reinterpret_cast<const char*>(block.pData_), size_t(block.size_));
-        } catch (const std::exception&) {
+    std::string withIptc;
+    try {
+        // exiv2 puts the records in as the IPTC resource (0x0404), the
+        // others as they were.
+        Exiv2::IptcData iptc;
+        if (Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte*>(records.data()),
+                                      uint32_t(records.size())) != 0)
             return damaged();
-        }
+        const Exiv2::DataBuf block = Exiv2::Photoshop::setIptcIrb(reinterpret_cast<const Exiv2::byte*>(irb.data()),
+                                                                  long(irb.size()), iptc);
+        withIptc.assign(reinterpret_cast<const char*>(block.pData_), size_t(block.size_));
+    } catch (const std::exception&) {
+        return damaged();
     }
-    // Photoshop's digest (0x0425) of the IPTC resource as now written:
-    // exiv2 leaves it as it was, and a stale digest makes readers that
-    // follow the Metadata Working Group prefer the old IIM.
     blocks.clear();
     if (!SplitResources(withIptc, blocks))
         return damaged();
     const auto iptcBlock = std::find_if(blocks.begin(), blocks.end(),
                                         [](const Resource& block) { return block.id == kIptcResource; });
-    std::string data = records;
-    if (iptcBlock != blocks.end()) {
-        // The resource's data: after "8BIM", the ID, the padded name and the size.
-        const std::string& whole = iptcBlock->whole;
-        size_t name = 1 + static_cast<unsigned char>(whole[6]);
-        name += name % 2;
-        const size_t sizeAt = 6 + name;
-        size_t size = 0;
-        for (size_t i = 0; i < 4; ++i)
-            size = size << 8 | static_cast<unsigned char>(whole[sizeAt + i]);
-        data = whole.substr(sizeAt + 4, size);
-    } else if (!whereItWas) {
+    if (iptcBlock == blocks.end())
         return damaged();
+    // The resource's data: after "8BIM", the ID, the padded name and the size.
+    const std::string& whole = iptcBlock->whole;
+    size_t name = 1 + static_cast<unsigned char>(whole[6]);
+    name += name % 2;
+    const size_t sizeAt = 6 + name;
+    size_t size = 0;
+    for (size_t i = 0; i < 4; ++i)
+        size = size << 8 | static_cast<unsigned char>(whole[sizeAt + i]);
+    return withDigest(withIptc, whole.substr(sizeAt + 4, size), out, cause);
+}
+
+bool IPTCIimWriter::withDigest(const std::string& irb, const std::string& iim, std::string& out, QString* cause)
+{
+    std::vector<Resource> blocks;
+    if (!SplitResources(irb, blocks)) {
+        if (cause)
+            *cause = Texts::tr("Its Photoshop resources are damaged.");
+        return false;
     }
+    // exiv2 leaves the digest as it was, and a stale digest makes readers
+    // that follow the Metadata Working Group prefer the old IIM.
     const std::string digest =
-        QCryptographicHash::hash(QByteArray::fromStdString(data), QCryptographicHash::Md5).toStdString();
+        QCryptographicHash::hash(QByteArray::fromStdString(iim), QCryptographicHash::Md5).toStdString();
     out.clear();
     bool placed = false;
     for (const Resource& block : blocks) {

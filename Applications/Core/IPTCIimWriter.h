@@ -26,8 +26,9 @@ public:
     // A Photoshop resource block (the payload of a JPEG's APP13 after its
     // signature, or empty for none) with `records` as its IPTC resource
     // (0x0404) and Photoshop's digest of them (0x0425) brought up to date.
-    // In a TIFF the records have a tag of their own: there the block gets
-    // an IPTC resource only where it had one (`whereItWas`).
     static bool resources(const std::string& irb, const std::string& records, std::string& out,
-                          QString* cause = nullptr, bool whereItWas = false);
+                          QString* cause = nullptr);
+    // The resource block with Photoshop's digest (0x0425) of `iim`, the IPTC
+    // block as readers find it (in a TIFF: tag 33723, padding included).
+    static bool withDigest(const std::string& irb, const std::string& iim, std::string& out, QString* cause = nullptr);
 };

@@ -392,20 +392,6 @@ Built BuildTiff(const QByteArray& content, const Values& values, bool hasIim, co
             Exiv2::IptcParser::decode(iptc, reinterpret_cast<const Exiv2::byte*>(records.data()),
                                       uint32_t(records.size()));
             image->setIptcData(iptc);
-            // Photoshop's resources, where the TIFF has them, with the
-            // digest of the new records.
-            Exiv2::ExifData& exif = image->exifData();
-            const auto resources = exif.findKey(Exiv2::ExifKey("Exif.Image.ImageResources"));
-            if (resources != exif.end()) {
-                std::string irb(size_t(resources->size()), '\0');
-                resources->copy(reinterpret_cast<Exiv2::byte*>(irb.data()), Exiv2::invalidByteOrder);
-                std::string updated;
-                if (!IPTCIimWriter::resources(irb, records, updated, &cause, true))
-                    return {{}, cause};
-                Exiv2::DataValue value(reinterpret_cast<const Exiv2::byte*>(updated.data()), long(updated.size()),
-                                       Exiv2::invalidByteOrder, Exiv2::undefined);
-                resources->setValue(&value);
-            }
         }
         for (const auto& [id, key] : kExifTags) {
             const auto value = values.find(id);
@@ -414,10 +400,40 @@ Built BuildTiff(const QByteArray& content, const Values& values, bool hasIim, co
                 image->exifData()[key] = value->second.join(", ").toStdString();
         }
         image->writeMetadata();
-        Exiv2::BasicIo& io = image->io();
-        io.seek(0, Exiv2::BasicIo::beg);
-        const Exiv2::DataBuf written = io.read(long(io.size()));
-        return {QByteArray(reinterpret_cast<const char*>(written.pData_), qsizetype(written.size_)), {}};
+        const auto bytesOf = [](Exiv2::Image& written) {
+            Exiv2::BasicIo& io = written.io();
+            io.seek(0, Exiv2::BasicIo::beg);
+            const Exiv2::DataBuf all = io.read(long(io.size()));
+            return QByteArray(reinterpret_cast<const char*>(all.pData_), qsizetype(all.size_));
+        };
+        QByteArray bytes = bytesOf(*image);
+        // Where the TIFF has Photoshop resources, their digest of the IPTC
+        // tag as exiv2 wrote it (padding included, as readers hash it).
+        const Exiv2::ExifKey resourcesKey("Exif.Image.ImageResources");
+        if (image->exifData().findKey(resourcesKey) != image->exifData().end()) {
+            auto again = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(bytes.constData()),
+                                                   long(bytes.size()));
+            again->readMetadata();
+            Exiv2::ExifData& exif = again->exifData();
+            const auto resources = exif.findKey(resourcesKey);
+            const auto iim = exif.findKey(Exiv2::ExifKey("Exif.Image.IPTCNAA"));
+            if (resources != exif.end() && iim != exif.end()) {
+                std::string irb(size_t(resources->size()), '\0'), block(size_t(iim->size()), '\0');
+                resources->copy(reinterpret_cast<Exiv2::byte*>(irb.data()), Exiv2::invalidByteOrder);
+                // As the file holds it: a LONG array is in the file's byte order.
+                iim->copy(reinterpret_cast<Exiv2::byte*>(block.data()), again->byteOrder());
+                std::string updated;
+                QString cause;
+                if (!IPTCIimWriter::withDigest(irb, block, updated, &cause))
+                    return {{}, cause};
+                Exiv2::DataValue value(reinterpret_cast<const Exiv2::byte*>(updated.data()), long(updated.size()),
+                                       Exiv2::invalidByteOrder, Exiv2::undefined);
+                resources->setValue(&value);
+                again->writeMetadata();
+                bytes = bytesOf(*again);
+            }
+        }
+        return {bytes, {}};
     } catch (const std::exception&) {
         return {{}, Texts::tr("exiv2 could not write this TIFF.")};
     }
@@ -653,6 +669,9 @@ IPTCPhotoWriter::Outcome IPTCPhotoWriter::apply(const QString& path, const Reque
     } else {
         after = IPTCPhotoReader::readBytes(path, bytes);
     }
+    // IIM and XMP must agree for readers of either: the digest is current.
+    if (after.hasIim && after.iimStale)
+        return skip(Texts::tr("Its IPTC digest would not match its IIM."));
     for (const auto& [id, wanted] : values) {
         if (!after.ok() || !Carries(id, wanted, IPTCReconciliation::choose(after, id).value))
             return skip(Texts::tr("Read back, it would not carry %1 as written.").arg(IPTCFieldCatalogue::label(id)));

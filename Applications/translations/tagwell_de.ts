@@ -1602,6 +1602,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Writing it would change its image data.</source>
         <translation>Das Schreiben würde die Bilddaten verändern.</translation>
     </message>
+    <message>
+        <source>Its IPTC digest would not match its IIM.</source>
+        <translation>Die IPTC-Prüfsumme würde nicht zu den IIM-Daten passen.</translation>
+    </message>
 </context>
 <context>
     <name>IPTCPresetRules</name>

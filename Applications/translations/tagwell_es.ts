@@ -1605,6 +1605,10 @@ Do you want to replace it?</source>
         <source>Writing it would change its image data.</source>
         <translation>Escribirla cambiaría sus datos de imagen.</translation>
     </message>
+    <message>
+        <source>Its IPTC digest would not match its IIM.</source>
+        <translation>Su resumen criptográfico IPTC no coincidiría con sus datos IIM.</translation>
+    </message>
 </context>
 <context>
     <name>IPTCPresetRules</name>

@@ -1609,6 +1609,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Writing it would change its image data.</source>
         <translation>L&apos;écriture du fichier modifierait ses données d&apos;image.</translation>
     </message>
+    <message>
+        <source>Its IPTC digest would not match its IIM.</source>
+        <translation>Son empreinte IPTC ne correspondrait pas à ses données IIM.</translation>
+    </message>
 </context>
 <context>
     <name>IPTCPresetRules</name>

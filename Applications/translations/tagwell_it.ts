@@ -1606,6 +1606,10 @@ Sostituirlo?</translation>
         <source>Writing it would change its image data.</source>
         <translation>La scrittura modificherebbe i dati dell&apos;immagine.</translation>
     </message>
+    <message>
+        <source>Its IPTC digest would not match its IIM.</source>
+        <translation>Il digest IPTC non corrisponderebbe ai dati IIM.</translation>
+    </message>
 </context>
 <context>
     <name>IPTCPresetRules</name>

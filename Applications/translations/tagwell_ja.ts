@@ -1587,6 +1587,10 @@ Do you want to replace it?</source>
         <source>Writing it would change its image data.</source>
         <translation>書き込むと、画像データが変わってしまいます。</translation>
     </message>
+    <message>
+        <source>Its IPTC digest would not match its IIM.</source>
+        <translation>書き込むと、IPTCダイジェストがIIMと一致しなくなります。</translation>
+    </message>
 </context>
 <context>
     <name>IPTCPresetRules</name>

@@ -27,8 +27,11 @@ done
 "$work/root/usr/bin/tagwell-cli" --version | grep -q '^tagwell-cli '
 "$work/root/usr/bin/tagwell" --version | grep -q '^Tagwell '
 # The packaged programs find their translations.
-LANGUAGE=de "$work/root/usr/bin/tagwell-cli" --help | grep -q '^Liest und schreibt Tagwell-Vorgaben'
-LANGUAGE=ja "$work/root/usr/bin/tagwell-cli" --help | grep -q 'プリセット'
+# (Read whole first: grep -q leaving early would end the writer with SIGPIPE.)
+german=$(LANGUAGE=de "$work/root/usr/bin/tagwell-cli" --help)
+grep -q '^Liest und schreibt Tagwell-Vorgaben' <<<"$german"
+japanese=$(LANGUAGE=ja "$work/root/usr/bin/tagwell-cli" --help)
+grep -q 'プリセット' <<<"$japanese"
 # The packaged command finds the packaged reader for a photo.
 shown=$("$work/root/usr/bin/tagwell-cli" show "$source_dir/tests/data/blank.jpg" 2>&1 || true)
 grep -q 'It holds no XMP metadata.' <<<"$shown" || { echo "the packaged reader: $shown"; exit 1; }
