@@ -121,6 +121,17 @@ class IPTCPhotoApplyTest : public QObject {
     QTemporaryDir made;
     QString camera, cameraTiff, sidecar;
 
+    // The camera photo as applying the preset makes it.
+    QByteArray updatedCamera()
+    {
+        const QString reference = copy(camera, "reference.jpg");
+        if (RunCliInProcess({"apply", preset, reference}).exitCode != 0)
+            qFatal("cannot apply the preset to the camera photo");
+        const QByteArray updated = ReadAll(reference);
+        QFile::remove(reference);
+        return updated;
+    }
+
     QString copy(const QString& from, const QString& name)
     {
         const QString to = dir->filePath(name);
@@ -442,11 +453,8 @@ private slots:
     // and nothing else lies beside it.
     void aKillAtAnyMomentLeavesOneWholePhoto()
     {
-        const QString reference = copy(camera, "reference.jpg");
-        const QByteArray original = ReadAll(reference);
-        QCOMPARE(RunCliInProcess({"apply", preset, reference}).exitCode, 0);
-        const QByteArray updated = ReadAll(reference);
-        QFile::remove(reference);
+        const QByteArray original = ReadAll(camera);
+        const QByteArray updated = updatedCamera();
         int oldSeen = 0, newSeen = 0, leftovers = 0;
         for (int round = 0; round < 30; ++round) {
             const QString photo = copy(camera, "photo.jpg");
@@ -479,11 +487,8 @@ private slots:
     // when the helper was done), and nothing lies beside it.
     void aWriterThatDiesLeavesThePhoto()
     {
-        const QString reference = copy(camera, "reference.jpg");
-        const QByteArray original = ReadAll(reference);
-        QCOMPARE(RunCliInProcess({"apply", preset, reference}).exitCode, 0);
-        const QByteArray updated = ReadAll(reference);
-        QFile::remove(reference);
+        const QByteArray original = ReadAll(camera);
+        const QByteArray updated = updatedCamera();
         IPTCPhotoWriter::Request request;
         QVERIFY(IPTCPresetFile::open(preset, request.preset).ok());
         request.fields = IPTCPhotoWriter::appliedFields(request.preset);

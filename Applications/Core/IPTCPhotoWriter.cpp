@@ -91,7 +91,7 @@ bool Carries(int id, const QStringList& wanted, const QStringList& held)
 
 QString SystemCause(int err)
 {
-    return QString::fromLocal8Bit(std::strerror(err)) + ".";
+    return IPTCMessages::cause(XpError(XpErrorCode::System, err));
 }
 
 void SetXmp(XMPMetaFile& meta, const Values& values)
@@ -219,6 +219,9 @@ Built BuildJpeg(const QByteArray& content, const Values& values, bool hasIim)
     const std::string xmpSegment = XpJpegLayout::Segment(XpJpegLayout::kApp1, XpJpegLayout::XmpSignature() + packet);
 
     // IIM, where the photo has it or a field has a dataset.
+    // The IIM records and Exif texts the photo holds, as the readers find them.
+    XpPhotoBlocks blocks;
+    XpPhotoReader::ReadMemory(data, size_t(content.size()), blocks, error);
     Values iimValues;
     for (const auto& [id, items] : values) {
         if (IPTCIimWriter::writes(id))
@@ -226,8 +229,6 @@ Built BuildJpeg(const QByteArray& content, const Values& values, bool hasIim)
     }
     std::string photoshopSegment;
     if (hasIim || !iimValues.empty()) {
-        XpPhotoBlocks blocks;
-        XpPhotoReader::ReadMemory(data, size_t(content.size()), blocks, error);
         std::string records, irb;
         QString cause;
         if (!IPTCIimWriter::encode(
@@ -243,8 +244,6 @@ Built BuildJpeg(const QByteArray& content, const Values& values, bool hasIim)
     // Exif, only where it carries one of its three texts already.
     std::string exifSegment;
     if (exif) {
-        XpPhotoBlocks blocks;
-        XpPhotoReader::ReadMemory(data, size_t(content.size()), blocks, error);
         const std::map<int, const std::string*> carried = {{IPTCFieldId::kCaption, &blocks.exifDescription},
                                                            {IPTCFieldId::kCreator, &blocks.exifArtist},
                                                            {IPTCFieldId::kCopyrightNotice, &blocks.exifCopyright}};

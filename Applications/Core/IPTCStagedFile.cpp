@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "IPTCFileName.h"
+#include "IPTCMessages.h"
 #include "XpDescriptor.h"
 #include "XpFolder.h"
 
@@ -23,7 +24,26 @@ struct Texts {
 
 QString SystemCause(int err)
 {
-    return QString::fromLocal8Bit(std::strerror(err)) + ".";
+    return IPTCMessages::cause(XpError(XpErrorCode::System, err));
+}
+
+// A path's folder and the name in it, as bytes.
+struct Place {
+    QByteArray folder;
+    QByteArray name;
+};
+
+Place PlaceOf(const QString& path)
+{
+    const QByteArray target = IPTCFileName::encode(path);
+    const qsizetype slash = target.lastIndexOf('/');
+    return {slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash), target.mid(slash + 1)};
+}
+
+// The hidden name a new file may have beside `name` while it is written.
+QByteArray StagedPrefix(const QByteArray& name)
+{
+    return "." + name.left(200) + ".tagwell-";
 }
 
 bool Fail(QString* cause, const QString& text)
@@ -66,11 +86,9 @@ bool SameFile(const struct stat& a, const struct stat& b)
 
 void IPTCStagedFile::removeLeftovers(const QString& path)
 {
-    const QByteArray target = IPTCFileName::encode(path);
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folderPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
-    const QByteArray prefix = "." + target.mid(slash + 1).left(200) + ".tagwell-";
-    XpFd folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Place place = PlaceOf(path);
+    const QByteArray prefix = StagedPrefix(place.name);
+    XpFd folder(::open(place.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.ok())
         return;
     for (const std::string& entry : XpFolder::Entries(folder.get())) {
@@ -83,11 +101,9 @@ void IPTCStagedFile::removeLeftovers(const QString& path)
 bool IPTCStagedFile::replace(const QString& path, const QByteArray& bytes, const struct stat* original, bool keepDate,
                              QString* cause)
 {
-    const QByteArray target = IPTCFileName::encode(path);
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folderPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
-    const QByteArray name = target.mid(slash + 1);
-    const XpFd folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Place place = PlaceOf(path);
+    const QByteArray& name = place.name;
+    const XpFd folder(::open(place.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.ok())
         return Fail(cause, SystemCause(errno));
 
@@ -98,7 +114,7 @@ bool IPTCStagedFile::replace(const QString& path, const QByteArray& bytes, const
     if (!out.ok()) {
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return Fail(cause, SystemCause(errno));
-        staged = "." + name.left(200) + ".tagwell-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        staged = StagedPrefix(name) + QByteArray::number(QRandomGenerator::global()->generate(), 16);
         out = XpFd(
             ::openat(folder.get(), staged.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (!out.ok())
@@ -154,7 +170,7 @@ bool IPTCStagedFile::replace(const QString& path, const QByteArray& bytes, const
 
     if (staged.isEmpty()) {
         // Named at last, beside the file, then swapped in.
-        staged = "." + name.left(200) + ".tagwell-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        staged = StagedPrefix(name) + QByteArray::number(QRandomGenerator::global()->generate(), 16);
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(out.get());
         if (::linkat(AT_FDCWD, self.constData(), folder.get(), staged.constData(), AT_SYMLINK_FOLLOW) != 0) {
             staged.clear();
